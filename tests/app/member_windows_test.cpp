@@ -231,7 +231,9 @@ TEST_F(MemberWindowsTest, TheLateralTorsionalBucklingWindowShowsAndStoresItsSett
   emit restraints->activated(2);
   QApplication::processEvents();
   EXPECT_EQ(model().lateralRestraints, 2);
-  EXPECT_FALSE(control(w, "Frame_loadlevel")->isVisible());
+  // The segments between the restraints take the load's height, not typed
+  // factors.
+  EXPECT_TRUE(control(w, "Frame_loadlevel")->isVisible());
   EXPECT_FALSE(control(w, "framec")->isVisible());
 }
 

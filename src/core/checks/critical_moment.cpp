@@ -20,6 +20,11 @@
 //   (1 - s) C3 of a uniform moment: the constant moment has no load level.
 //   An interpolation between the two shapes the tables know, which takes
 //   each where the other vanishes.
+// - The general profile takes the load level as the I sections do, its
+//   height that of its typed properties: the extreme fibre lies Iy / Wel,y
+//   from the centroid. (Where this departs from the earlier routine: its
+//   Mcr took the load at the centroid whatever the level, so that a load
+//   on the top flange passed at the shear centre's Mcr.)
 // - Mcr rests on gross properties alone (6.3.2.2(2)), the same at every
 //   grade: the plated sections take their stiffener's buckling stress
 //   times the gross elastic modulus Welyb of its free end. (Where this
@@ -251,7 +256,7 @@ void calcMcr(Model& m) {
   putLtbValues(m, v);
 }
 
-void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValues& v) {
+void loadHeight(const Model& m, LtbValues& v) {
   const McrRule rule = mcrRuleOf(m);
   const int16_t loadLevel = settingsInUse(m).loadLevel;
   // Load level, mm above the centroid (Za) and the shear centre (zg).
@@ -272,10 +277,23 @@ void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValue
       default: break;
     }
   } else if (rule == McrRule::GeneralProfile) {
-    // No load-level term: the user's level and a typed Za stay for the
-    // next family.
-    v.zg = 0;
+    // The profile has no dimensions (its h is a fixed 1000): its extreme
+    // fibres lie Iy / Wel,y from the centroid, where its Mcr without zj
+    // puts the shear centre.
+    const double fibre = static_cast<double>(m.IyGeneral) / m.WelyGeneral;
+    switch (loadLevel) {
+      case 1: v.Za = fibre; v.zg = v.Za; break;
+      case 2: v.Za = 0; v.zg = 0; break;
+      case 3: v.Za = -fibre; v.zg = v.Za; break;
+      case 4: v.zg = v.Za; break;
+      default: break;
+    }
   }
+}
+
+void wholeMemberCriticalMoment(const Model& m, const MemberDiagrams& d, LtbValues& v) {
+  const McrRule rule = mcrRuleOf(m);
+  loadHeight(m, v);
 
   v.lengthLT = m.kLT * m.L;
   if (rule == McrRule::ThreeFactor || rule == McrRule::SingleSymmetricI ||
@@ -297,7 +315,7 @@ double wholeMemberMcr(const Model& m, const MemberDiagrams& d, const LtbValues& 
     return mcrThreeFactor(v.C1, m.E, m.Iz, m.Iw, m.Ix, kL, v.C2 * zgLoad - v.C3 * zj);
   }
   if (rule == McrRule::GeneralProfile)
-    return mcrThreeFactor(v.C1, m.E, m.IzGeneral, m.IwGeneral, m.IxGeneral, kL, 0.0);
+    return mcrThreeFactor(v.C1, m.E, m.IzGeneral, m.IwGeneral, m.IxGeneral, kL, v.C2 * zgLoad);
   if (auto plated = mcrPlated(m, kL)) return *plated;
   return 0;
 }

@@ -46,7 +46,17 @@ float cantileverC1General(const Model& m, const MemberDiagrams& d);
 double transverseLoadDirection(const Model& m);
 double transverseLoadDirection(const MemberDiagrams& d);
 
-// Load level Za / zg, lengthLT = kLT L, and Mcr of the whole member into
+// The height of the transverse load by the load level in use
+// (settingsInUse), into v: Za above the centroid and zg above the shear
+// centre, mm. Level 1 the top of the section, 2 the centroid, 3 the
+// bottom, 4 the typed Za (v's). The I sections, channels and flat bar:
+// +-h/2; the single-symmetric I: from its centroid ezel above the bottom,
+// zg = Za - zs; the general profile: its extreme fibre Iy / Wel,y from the
+// centroid, the shear centre at it. A level outside 1 to 4, or a family
+// whose Mcr has no load-level term (the plated sections), leaves both.
+void loadHeight(const Model& m, LtbValues& v);
+
+// Load level Za / zg (loadHeight), lengthLT = kLT L, and Mcr of the whole member into
 // mcrSegment(0) and McrCurrent, for the moment MyEdLT and the C factors of
 // v and the load direction of d, into v; calcMcr into the model for its
 // own. zg (positive upwards) enters Mcr with the sign of the load

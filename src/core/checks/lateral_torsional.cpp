@@ -1,15 +1,36 @@
 // Lateral-torsional buckling of the member, EN 1993-1-1 6.3.2.1: the
 // whole member under member loads, or the segments between intermediate
 // lateral restraints of the compression flange (and every member given by
-// its end forces), each with its own C1 and C3 (ECCS tables by the
-// end-moment ratio psi), Mcr, reduction factor and utilisation
-// |M / (chi_LT,mod My,Rd)|. Moments in kNm; Mcr in N mm.
+// its end forces), each with its own C1, C2 and C3, Mcr, reduction factor
+// and utilisation |M / (chi_LT,mod My,Rd)|. Moments in kNm; Mcr in N mm.
 //
 // Points to note:
-// - A segment's design moment is the largest |My| over its stations. When
-//   that lies inside the segment (a span load between two restraints), the
-//   segment is taken under a uniform moment of that size (psi = 1, the
-//   lowest C1): the end-moment tables know only straight diagrams.
+// - A segment's design moment is the largest |My| over its stations.
+// - Under member loads a segment takes C1 and C2 from its own diagram
+//   between its restraints (segment_buckling.h): the moments of the
+//   stations, straight between them and read between two stations at a
+//   restraint, and the loads that diagram carries at the height of the
+//   load level, as the whole member takes it; C1 relative to its design
+//   moment. (Where this departs from the earlier routine: a segment was
+//   straight between its end moments, C1 of the tables by their ratio,
+//   with no load height; a span load whose peak lay at a restraint, the
+//   segment beside a restraint at mid-span, took C1 1.77 of psi = 0 where
+//   its own diagram gives 1.33, and passed members at 0.99 that fail at
+//   1.2 to 1.3.) The segment's C1 is that of fork ends at its restraints;
+//   a length factor kLT other than 1 takes in addition the general
+//   expression's ratio of C1 at kLT to C1 at 1 for the same diagram (Lopez,
+//   Yong, Serna), as the whole member takes the tables' rows at kLT. C3
+//   stays that of the tables by the end-moment ratio (a larger moment
+//   between the ends: psi = 1), with psi_f and zj of the flange its moment
+//   compresses.
+// - Under end forces every segment is straight between its end moments
+//   and takes C1 and C3 of the ECCS tables by their ratio psi, as before.
+//   For a straight diagram the tables lie 3 % (psi = 0) to 10 % (psi = -1)
+//   below the eigenvalue that a segment under member loads takes, on the
+//   safe side; a member's segments keep one rule or the other whole, so
+//   that none jumps as a load moves or grows.
+// - The plates with a stiffener take their stiffener's Mcr, which has no
+//   C1: their segments keep the tables' C1 and C3.
 // - The segments share the buckling length kLT L / (n + 1); the station
 //   bounds round half to even, so segments need not have equal station
 //   counts.
@@ -50,7 +71,9 @@
 #include "checks/ltb_reduction.h"
 #include "checks/member_actions.h"
 #include "checks/result_row.h"
+#include "checks/segment_buckling.h"
 #include "checks/settings_in_use.h"
+#include "checks/stability_constants.h"
 #include "model/errors.h"
 #include "model/model.h"
 #include "model/section_traits.h"
@@ -100,20 +123,107 @@ std::string ic3Text(const Model& m) {
              : std::string("N/A");
 }
 
-// Mcr of a segment (N mm) of length kL (mm) with its factors C1 and C3,
+// Mcr of a segment (N mm) of length kL (mm) with its factors C1 and C3 and
+// the load height's term C2 zg (mm, 0 for a segment by its end moments),
 // for the moment Mref its factors are taken from: the single-symmetric I
 // takes zj of the flange Mref compresses. Nothing for a family without a
 // formula.
-std::optional<double> segmentMcr(const Model& m, double kL, double C1, double C3,
-                                 double Mref) {
+std::optional<double> segmentMcr(const Model& m, double kL, double C1, double C3, double Mref,
+                                 double C2zg) {
   const McrRule rule = sectionTraits(m.sectionType).mcr;
   if (rule == McrRule::ThreeFactor || rule == McrRule::GeneralProfile)
-    return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, 0.0);
+    return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, C2zg);
   if (rule == McrRule::SingleSymmetricI) {
     const double zj = Mref > 0 ? m.zj2 : double(m.zj1);
-    return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, -C3 * zj);
+    return mcrThreeFactor(C1, m.E, m.Iz, m.Iw, m.Ix, kL, C2zg - C3 * zj);
   }
   return mcrPlated(m, kL);
+}
+
+// My of the diagram at x stations from x = 0 (0 to 50), straight between
+// the stations.
+double myAt(const MemberDiagrams& d, double x) {
+  const int j = std::clamp(static_cast<int>(std::floor(x)), 0, 49);
+  const double f = x - j, a = at(d.My, j);
+  return f == 0 ? a : a + f * (at(d.My, j + 1) - a);
+}
+
+// Segment i of n + 1 between its restraints at 50 i / (n + 1) and 50 (i +
+// 1) / (n + 1) stations, over Mn (kNm, not 0): the moments of the stations
+// between them and those at the restraints read between two stations. A
+// sense takes the moments of the other sign at most as large as its own
+// largest (scaled down, each zero of the diagram kept where it lies), as
+// the tables take the end-moment ratio of a sense at least -1.
+SegmentShape segmentShape(const MemberDiagrams& d, int i, int n, MomentSense sense, double Mn) {
+  const double from = 50.0 * i / (n + 1), to = 50.0 * (i + 1) / (n + 1);
+  std::array<double, 53> x{}, M{};
+  int count = 0;
+  const auto add = [&](double xx, double MM) { x[count] = xx, M[count] = MM, ++count; };
+  add(from, myAt(d, from));
+  for (int j = static_cast<int>(std::floor(from)) + 1; j < to; ++j) add(j, at(d.My, j));
+  add(to, myAt(d, to));
+
+  double otherShare = 1;
+  if (sense != 0) {
+    double own = 0, other = 0;
+    for (int k = 0; k < count; ++k) {
+      own = std::max(own, sense * M[k]);
+      other = std::max(other, -sense * M[k]);
+    }
+    if (other > own) otherShare = own / other;
+  }
+  SegmentShape s;
+  const auto node = [&](double xx, double MM) {
+    s.xi[s.count] = (xx - from) / (to - from);
+    s.m[s.count] = (sense * MM < 0 ? otherShare : 1.0) * MM / Mn;
+    ++s.count;
+  };
+  for (int k = 0; k < count; ++k) {
+    if (k > 0 && otherShare < 1 && ((M[k - 1] > 0 && M[k] < 0) || (M[k - 1] < 0 && M[k] > 0)))
+      node(x[k - 1] + (x[k] - x[k - 1]) * M[k - 1] / (M[k - 1] - M[k]), 0.0);
+    node(x[k], M[k]);
+  }
+  return s;
+}
+
+// C1 of the general expression at k over C1 at k = 1 for the segment's
+// shape: what the end restraint of the length factor adds to the C1 of
+// fork ends.
+double endRestraintRatio(const SegmentShape& s, double k) {
+  std::array<double, 5> ordinates{};
+  int node = 0;
+  for (int q = 0; q < 5; ++q) {
+    static constexpr std::array<double, 5> kAt{0, 0.24, 0.5, 0.76, 1};
+    while (node + 2 < s.count && s.xi[node + 1] < kAt[q]) ++node;
+    const double x0 = s.xi[node], x1 = s.xi[node + 1];
+    const double f = x1 > x0 ? std::clamp((kAt[q] - x0) / (x1 - x0), 0.0, 1.0) : 0.0;
+    ordinates[q] = s.m[node] + f * (s.m[node + 1] - s.m[node]);
+  }
+  double largest = 0;
+  for (int k2 = 0; k2 < s.count; ++k2)
+    if (std::fabs(s.m[k2]) > std::fabs(largest)) largest = s.m[k2];
+  return c1GeneralExpression(ordinates, largest, k) / c1GeneralExpression(ordinates, largest, 1);
+}
+
+// C1, C2 and the load height's term C2 zg (mm, positive where it lowers
+// Mcr) of segment i of n + 1 by its own diagram in the sense, for its
+// design moment MEd (kNm, not 0) and the load zg above the shear centre
+// (mm).
+struct OwnDiagramFactors {
+  double C1, C2, C2zg;
+};
+
+OwnDiagramFactors ownDiagramFactors(const Model& m, const MemberDiagrams& d, int i, int n,
+                                    MomentSense sense, double MEd, double zg) {
+  const SegmentShape shape = segmentShape(d, i, n, sense, std::fabs(MEd));
+  // Fork ends at the restraints, L / (n + 1) apart (mm).
+  const double L = 1000.0 * m.L / (n + 1);
+  const double warping = kPiSquared * m.E * m.Iw;
+  const double torsion = L * L * shearModulus(m.E) * m.Ix;
+  const double R = std::sqrt((warping + torsion) / (kPiSquared * m.E * m.Iz));  // Mcr0 / Ncr
+  const SegmentBuckling b = segmentBuckling(shape, warping / (warping + torsion), zg / R);
+  const double C1 = m.kLT == 1 ? b.C1 : b.C1 * endRestraintRatio(shape, m.kLT);
+  return {C1, b.C2, b.t * R};
 }
 
 // Range text of the governing segment g of n + 1 and the caption of the
@@ -224,16 +334,33 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   return {Mref, psi, MEd};
 }
 
-}  // namespace
-
-LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues& v,
-                        MomentSense sense) {
+// The restraint count of the segment road: seven segments at most (the
+// arrays of the segment results).
+int restraintCount(const Model& m) {
   const int n = settingsInUse(m).lateralRestraints;
-  // Seven segments at most (the arrays of the segment results).
   if (n < 0 || n > 6)
     throw CalcFailure("lateral restraints " + std::to_string(n) +
                       " outside 0 to 6");
+  return n;
+}
+
+}  // namespace
+
+bool segmentsByOwnDiagram(const Model& m) {
+  if (m.loadMode != kLoadModeMemberLoads) return false;
+  switch (sectionTraits(m.sectionType).mcr) {
+    case McrRule::ThreeFactor:
+    case McrRule::SingleSymmetricI:
+    case McrRule::GeneralProfile: return true;
+    default: return false;
+  }
+}
+
+LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues& v,
+                        MomentSense sense) {
+  const int n = restraintCount(m);
   const double kL = m.kLT * m.L / (n + 1) * 1000.0;
+  const bool ownDiagram = segmentsByOwnDiagram(m);
   LtbSegments out;
   out.count = n + 1;
   for (int i = 0; i <= n; ++i) {
@@ -244,10 +371,17 @@ LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues
     // C3 with psi_f of the flange that Mref compresses, the flange whose zj
     // Mcr takes: psif1 of the top flange for a positive moment.
     const double psiF = g.Mref > 0 ? m.psif1 : double(m.psif2);
-    s.C1 = segmentC1(g.psi, m.kLT);
     s.C3 = static_cast<float>(segmentC3(g.psi, psiF, m.kLT));
+    double C2zg = 0;
+    if (ownDiagram && g.MEd != 0) {
+      const OwnDiagramFactors f = ownDiagramFactors(m, d, i, n, sense, g.MEd, v.zg);
+      s.C1 = f.C1, s.C2 = f.C2, C2zg = f.C2zg;
+    } else {
+      s.C1 = segmentC1(g.psi, m.kLT);
+      s.C2 = v.C2;
+    }
     s.kc = static_cast<float>(1.0 / std::sqrt(s.C1));
-    s.Mcr = segmentMcr(m, kL, s.C1, s.C3, g.Mref).value_or(at(v.mcrSegment, i));
+    s.Mcr = segmentMcr(m, kL, s.C1, s.C3, g.Mref, C2zg).value_or(at(v.mcrSegment, i));
   }
   return out;
 }
@@ -255,7 +389,7 @@ LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues
 namespace {
 
 // The segments between the lateral restraints for the diagram d, into v:
-// each segment's C1, C3 and Mcr, the reduction factors and utilisation of
+// each segment's C1, C2, C3 and Mcr, the reduction factors and utilisation of
 // its moment of the sense, and the governing segment's values as those
 // shown; MyRd (kNm) My,Rk / gamma M1 of a section with one bending case.
 void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense, double MyRd,
@@ -282,6 +416,7 @@ void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense,
   for (int i = 0; i <= n; ++i) {
     const LtbSegment& s = segments.part[i];
     v.segmentC1[i] = s.C1;
+    v.segmentC2[i] = s.C2;
     v.segmentC3[i] = s.C3;
     v.mcrSegment[i] = s.Mcr;
     if (s.MEd == 0 && sense != 0) continue;
@@ -297,6 +432,7 @@ void computeSegments(const Model& m, const MemberDiagrams& d, MomentSense sense,
       v.MyRdLT = MRd;
       v.MyEdLT = Mseg;
       v.C1 = s.C1;
+      v.C2 = s.C2;
       v.C3 = s.C3;
       v.governingSegment = static_cast<int16_t>(i);
       v.Mcr = s.Mcr;
@@ -340,6 +476,9 @@ void computeVipping(const Model& m, const MemberDiagrams& d, double loadShare, M
     v.Mcr = v.mcrSegment[0];
     v.computed.mark({StabilityValue::Mcr});
   } else {
+    // The load's height, which the segments under member loads take as the
+    // whole member does.
+    if (segmentsByOwnDiagram(m)) loadHeight(m, v);
     computeSegments(m, d, sense, MyRd, v);
   }
 }
@@ -348,28 +487,46 @@ void computeVipping(const Model& m, const MemberDiagrams& d, double loadShare, M
 
 LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd,
                      MomentSense sense) {
-  if (!wholeMember(m)) return ltbSegments(m, d, v, sense);
-  LtbSegments whole;
-  whole.count = 1;
-  whole.part[0] = {MyEd, v.C1, v.C3, v.kc, v.Mcr};
-  return whole;
+  LtbSegments parts;
+  if (wholeMember(m)) {
+    parts.count = 1;
+    parts.part[0] = {MyEd, v.C1, v.C3, v.kc, v.Mcr, v.C2};
+    return parts;
+  }
+  // The segments as the check of v worked them out (ltbSegments), their
+  // moments those of d in the sense.
+  const int n = restraintCount(m);
+  parts.count = n + 1;
+  for (int i = 0; i <= n; ++i) {
+    LtbSegment& s = parts.part[i];
+    s.MEd = segmentDiagram(m, d, segmentStation(i, n), segmentStation(i + 1, n), sense).MEd;
+    s.C1 = at(v.segmentC1, i), s.C2 = at(v.segmentC2, i), s.C3 = at(v.segmentC3, i);
+    s.kc = static_cast<float>(1.0 / std::sqrt(s.C1));
+    s.Mcr = at(v.mcrSegment, i);
+  }
+  return parts;
 }
 
 namespace {
 
-// The texts of "vipping" for the segments: the governing one's.
+// The texts of "vipping" for the segments: the governing one's, its C2
+// and the load's distance Za where it takes its own diagram (the loads'
+// height enters its Mcr); else C2 "N/A".
 ControlUpdates segmentTexts(const Model& m) {
   const int n = settingsInUse(m).lateralRestraints;
   const RangeText range = segmentRange(m.governingSegment, n);
-  return {
+  const bool ownDiagram = segmentsByOwnDiagram(m);
+  ControlUpdates u = {
       setText("vipping", "beampart", range.caption),
       setNumber("vipping", "beampart", Prop::Visible, n != 0 ? 1 : 0),
       setText("vipping", "ombrd",
               " " + fmt(m, m.XLtmod * m.MyRdLT, "0.0") + " kNm"),
-      setText("vipping", "ic1", fmt(m, m.C1, "0.000")),
-      setText("vipping", "ic2", "N/A"),
-      setText("vipping", "ic3", ic3Text(m)),
   };
+  if (ownDiagram) u.push_back(setText("vipping", "iza", fmt(m, m.Za, "#0")));
+  u.push_back(setText("vipping", "ic1", fmt(m, m.C1, "0.000")));
+  u.push_back(setText("vipping", "ic2", ownDiagram ? fmt(m, m.C2, "0.000") : std::string("N/A")));
+  u.push_back(setText("vipping", "ic3", ic3Text(m)));
+  return u;
 }
 
 // The texts of "vipping" for the whole member.
@@ -400,6 +557,7 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
   const LtbSegment& p = parts.part[i];
   v.MyEdLT = static_cast<float>(p.MEd);
   v.C1 = p.C1;
+  v.C2 = p.C2;
   v.C3 = p.C3;
   v.kc = p.kc;
   v.Mcr = p.Mcr;

@@ -40,29 +40,44 @@ struct LtbSegment {
   float C3 = 0;
   float kc = 0;    // 1 / sqrt(C1)
   double Mcr = 0;  // N mm
+  double C2 = 0;   // of its own diagram (segmentsByOwnDiagram); else the check's
 };
 struct LtbSegments {
   int count = 0;
   std::array<LtbSegment, 7> part{};
 };
 
+// Whether the segments between lateral restraints take C1 and C2 from
+// their own moment diagram and the load's height (segment_buckling.h):
+// under member loads, for the families whose Mcr is the three-factor
+// formula (the I sections, channels, flat bar, single-symmetric I and
+// general profile). Under end forces every segment is straight between
+// its end moments and takes the tables by its end-moment ratio; the plates
+// with a stiffener take their stiffener's Mcr, which has no C1.
+bool segmentsByOwnDiagram(const Model& m);
+
 // The segments of the member between its lateral restraints
 // (settingsInUse; kLT L / (n + 1) each) in the sense, for the My diagram
-// of d: each its largest moment of the sense over its stations, C1 and C3
-// of its end-moment ratio read from its larger end moment of the sense (a
-// larger moment between the ends: a uniform moment of that size), psi_f
-// and zj of the flange that moment compresses, and its Mcr (a family
-// without a formula: the segment's of v). Throws CalcFailure for a
+// of d: each its largest moment of the sense over its stations, C3 of its
+// end-moment ratio read from its larger end moment of the sense (a larger
+// moment between the ends: a uniform moment of that size), psi_f and zj
+// of the flange that moment compresses, and its Mcr (a family without a
+// formula: the segment's of v). C1 and C2: where the segments take their
+// own diagram (segmentsByOwnDiagram), those of the segment's moments
+// between its restraints with the load v.zg above the shear centre, Mcr
+// that of the three-factor formula with them; else C1 of the tables by
+// its end-moment ratio as C3, and C2 that of v. Throws CalcFailure for a
 // restraint count outside 0 to 6.
 LtbSegments ltbSegments(const Model& m, const MemberDiagrams& d, const LtbValues& v,
                         MomentSense sense);
 
 // The parts that (6.61) and (6.62) check each by itself, once the
-// lateral-torsional check of the diagram d they check has run, giving v
-// (lateralTorsionalCheck, or diagramLtbValues): the segments
-// (ltbSegments), or on the whole member (member loads without restraints)
-// its one part with the member's moment MyEd (kNm) and the C1, C3, kc and
-// Mcr of v.
+// lateral-torsional check of the diagram d they check has run in the sense,
+// giving v (lateralTorsionalCheck, or diagramLtbValues): the segments, each
+// its largest moment of the sense in d and the C1, C2, C3 and Mcr that v
+// keeps of it (as ltbSegments gives them), or on the whole member (member
+// loads without restraints) its one part with the member's moment MyEd
+// (kNm) and the C1, C2, C3, kc and Mcr of v.
 LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v, double MyEd,
                      MomentSense sense);
 
@@ -76,10 +91,12 @@ LtbSegments ltbParts(const Model& m, const MemberDiagrams& d, const LtbValues& v
 // intermediate restraints: the C factors, Mcr (the whole member's,
 // mcrSegment(0)), the reduction factors, MyRdLT and MyEdLT of the whole
 // member. End forces or intermediate restraints: the member divided at
-// its lateral restraints into equal segments, C1 and C3 of each from its
-// end-moment ratio, its Mcr, reduction factors and utilisation of the
-// moment of the sense, the governing segment's values (XLtmod, MyRdLT,
-// MyEdLT, governingSegment and its segmentRangeText) as those shown.
+// its lateral restraints into equal segments (ltbSegments; under member
+// loads with the load's height of the level in use, loadHeight), each
+// with its Mcr, reduction factors and utilisation of the moment of the
+// sense, the governing segment's values (C1, C2 of its own diagram, C3,
+// XLtmod, MyRdLT, MyEdLT, governingSegment and its segmentRangeText) as
+// those shown.
 // Where the moment checked is not 0, the row "IR = My,Ed/(xLT*My,Rd) = "
 // with |MyEdLT / (MyRdLT XLtmod)|, its clause " (Ch 6.3.2)" (with
 // intermediate restraints the governing segment's range first), its
@@ -103,12 +120,13 @@ void putLtbCheck(Model& m, LtbCheck&& c);
 
 // The texts of "vipping" for the results of the model's run: those of the
 // whole member or of the governing segment (ltbShown: Mb,Rd, the
-// segment's range, C1, C2, C3, Za); none where the run checked no
+// segment's range, C1, C2, C3, Za; a segment's C2 and Za where it takes
+// its own diagram, else C2 "N/A"); none where the run checked no
 // lateral-torsional buckling.
 ControlUpdates ltbResultTexts(const Model& m);
 
 // The values a check shows for part i of parts (ltbParts): v with that
-// part's moment MyEdLT, C1, C3, kc and Mcr, its segment and range text
+// part's moment MyEdLT, C1, C2, C3, kc and Mcr, its segment and range text
 // (on the segment road), and the reduction factors f the check took for
 // it.
 LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts, int i,
@@ -122,7 +140,7 @@ LtbValues ltbValuesOfPart(LtbValues v, const Model& m, const LtbSegments& parts,
 // alone) and returned, nothing stored or shown. On the whole member C1, C2
 // and C3 are those of cFactors for a diagram that is not a load shape,
 // loadShare the loads' share of its largest moment; the segments take
-// theirs from the end moments of the diagram as always. (6.61), (6.62) and
+// theirs from the diagram as always (ltbSegments). (6.61), (6.62) and
 // the interaction factors so read the Mcr, C1 and curve of the moments
 // they check; the member check then shows those values (commitSense,
 // sections/shared/member_buckling_check.cpp).

@@ -9,12 +9,14 @@ LtbValues ltbValues(const Model& m) {
           m.McrCurrent, m.mcrSegment, m.segmentC1, m.segmentC3,
           m.segmentRangeText, m.Za,  m.zg,         m.lamdaLt,
           m.XLt,       m.XLtmod,     m.kc,        m.fLT,
-          m.MyRdLT,    m.governingSegment, m.lengthLT, m.MyEdLT};
+          m.MyRdLT,    m.governingSegment, m.lengthLT, m.MyEdLT,
+          m.segmentC2};
 }
 
 void putLtbValues(Model& m, const LtbValues& v) {
   m.C1 = v.C1, m.C2 = v.C2, m.C3 = v.C3, m.Mcr = v.Mcr, m.McrCurrent = v.McrCurrent;
   m.mcrSegment = v.mcrSegment, m.segmentC1 = v.segmentC1, m.segmentC3 = v.segmentC3;
+  m.segmentC2 = v.segmentC2;
   m.segmentRangeText = v.segmentRangeText;
   m.Za = v.Za, m.zg = v.zg;
   m.lamdaLt = v.lamdaLt, m.XLt = v.XLt, m.XLtmod = v.XLtmod, m.kc = v.kc, m.fLT = v.fLT;

@@ -32,6 +32,8 @@ struct LtbValues {
   double MyRdLT;
   int16_t governingSegment;
   float lengthLT, MyEdLT;
+  // C2 of each segment that takes its own diagram (segmentsByOwnDiagram).
+  Arr<double, 6> segmentC2;
   // The values of the list of computed values (StabilityValue) that the
   // rules wrote into this record.
   ComputedValues computed{};

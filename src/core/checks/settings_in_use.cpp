@@ -63,9 +63,7 @@ SettingsInUse settingsInUse(const Model& m) {
     s.useVipping = 1;
     s.lateralRestraints = m.lateralRestraints;
   }
-  // A critical moment without a load-level term (the general profile's)
-  // takes the load at the centroid.
-  s.loadLevel = family.loadLevel == LoadLevel::AtCentroid ? int16_t{2} : m.loadLevel;
+  s.loadLevel = m.loadLevel;
   s.vippingCurveCase = hasRolledLtbCurve(t) ? m.vippingCurveCase : int16_t{2};
   s.torsionSusceptible =
       twistsAsItBuckles(family.ltbInput, group, s.useVipping == 1) ? kTrue : kFalse;

@@ -19,8 +19,6 @@
 //                                  member's governing My hogging), else off;
 //                                  every other family: off, no restraints.
 //                                  Off means no restraints either.
-//   loadLevel                      the general profile: 2 (the centroid; its
-//                                  critical moment has no load-level term)
 //   vippingCurveCase               2 (EN 1993-1-1 6.3.2.2) for the families
 //                                  without a curve of 6.3.2.3
 //   torsionSusceptible             -1 for the families that twist as they

@@ -42,11 +42,12 @@ void disableFactorFields(ControlUpdates& u) {
 
 // The load-level frame and the moment-factor group: they apply to member
 // loads without intermediate restraints (the segment road of the check takes
-// its own factors), and the general profile has no load level.
+// its own factors), the load level also to the segments that take their
+// own diagram (segmentsByOwnDiagram).
 void restraintDependentUpdates(ControlUpdates& u, const Model& m) {
   const bool noRestraints = m.lateralRestraints == 0;
-  const bool levelShown = sectionTraits(m.sectionType).loadLevel != LoadLevel::AtCentroid &&
-                          noRestraints && m.loadMode != kLoadModeEndForces;
+  const bool levelShown = m.loadMode != kLoadModeEndForces &&
+                          (noRestraints || segmentsByOwnDiagram(m));
   u.push_back(flag("Frame_loadlevel", Prop::Visible, levelShown));
   if (levelShown) markOption(u, "loadl", 4, m.loadLevel);
 

@@ -227,7 +227,7 @@ constexpr SectionTraits kSectionTraits[] = {
      .flexuralCurves = FlexuralCurves::WeldedI, .shearCentre = ShearCentre::AtCentroid,
      .mcr = McrRule::GeneralProfile, .ltbCurves = LtbCurves::GeneralProfile,
      .memberModulus = MemberModulus::ByClass, .annexB = AnnexB::Open,
-     .ltbInput = VippingGroup::Input, .loadLevel = LoadLevel::AtCentroid,
+     .ltbInput = VippingGroup::Input, .loadLevel = LoadLevel::Typed,
      .endSupport = EndSupport::Disabled, .loads = LoadsCarried::AllPlanes,
      .afterVz2 = EndforceAfterVz2::ToMz1, .vortex = Vortex::None,
      .outline = SketchOutline::PictureOnly, .picture = SectionPicture::Welded,

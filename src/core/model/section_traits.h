@@ -57,7 +57,7 @@ enum class McrRule : uint8_t {
   ThreeFactor,         // I, channel, flat bar, the closed rectangles (their own
                        // Iw and It): C1, C2 zg, zg = +-h/2 by level
   SingleSymmetricI,    // C1, C2 zg - C3 zj, zg from the shear centre
-  GeneralProfile,      // the user's Iz, Iw, It; no load-level term
+  GeneralProfile,      // the user's Iz, Iw, It; zg by its fibre Iy / Wel,y
   PlateWithFlatbar,    // the stiffener's free end: torsion of a flat bar
   PlateWithStiffener,  // torsion with the stiffener's flange, and its flexure
 };
@@ -111,8 +111,7 @@ enum class VippingGroup : uint8_t {
 // the load above or below the shear centre).
 enum class LoadLevel : uint8_t {
   Unset,
-  Typed,       // the user's level
-  AtCentroid,  // level 2 always: its Mcr has no load-level term
+  Typed,  // the user's level
 };
 
 // The end-support input (web stiffeners, end post).

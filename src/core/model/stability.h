@@ -123,12 +123,13 @@ struct StabilityResults {
   double McrCurrent = 0;
   Arr<double, 6> mcrSegment{};
   Arr<double, 6> segmentC1{};
+  Arr<double, 6> segmentC2{};  // of a segment by its own diagram
   Arr<float, 6> segmentC3{};
   Arr<std::string, 6> segmentRangeText{};
   // mm, the load level: typed by the user for load level 4, set by the
-  // run for levels 1 to 3 (the distance it used, which the window shows).
-  // Typed or read from a project between runs, it is the value each run
-  // starts from.
+  // run for levels 1 to 3 (the distance it used, which the window shows;
+  // 0 where it used none). Typed or read from a project between runs, it is
+  // the value each run at level 4 starts from.
   double Za = 0;
   double zg = 0;       // mm
   double zs = 0;       // mm

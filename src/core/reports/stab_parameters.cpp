@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/number_format.h"
+#include "checks/lateral_torsional.h"
 #include "checks/settings_in_use.h"
 #include "graphics/canvas.h"
 #include "graphics/member_pictures.h"
@@ -46,8 +47,9 @@ void printAxis(ReportPage& p, float r0, double edge, int16_t bucklingCase, float
   printRightAligned(c, static_cast<float>(edge), fmt(p.m, slenderness, "##0.00"));
 }
 
-// The moment-shape factors after Mb,Rd: C2 only for member loads without
-// restraints, C3 only for the single-symmetric I.
+// The moment-shape factors after Mb,Rd: C2 only where the loads' height
+// enters Mcr (member loads: the whole member, or segments by their own
+// diagram), C3 only for the single-symmetric I.
 std::string cFactors(const Model& m, bool withC2) {
   const bool c3 = m.sectionType == section::ISingleSym;
   std::string labels = "   C1", values = fmt(m, m.C1, "#0.000");
@@ -72,6 +74,9 @@ void printStabVipping(ReportPage& p) {
   const double x0 = m.block1LabelX;
   const SettingsInUse inUse = settingsInUse(m);
   const int16_t restraints = inUse.lateralRestraints;
+  // Segments under member loads take the loads' height as the whole
+  // member does: its picture, C2 and a typed Za.
+  const bool ownDiagram = restraints > 0 && segmentsByOwnDiagram(m);
 
   // The pictures at the left: the end conditions with k, then (without
   // restraints) the load level.
@@ -80,7 +85,8 @@ void printStabVipping(ReportPage& p) {
     c.PaintPicture("latbuckl" + std::to_string(m.vippingLengthCase), x0, s0, 5, 2);
     below = s0 + 2.2f;
   }
-  if (restraints == 0 && loadLevelPictured(m)) {
+  const bool levelPictured = (restraints == 0 || ownDiagram) && loadLevelPictured(m);
+  if (levelPictured) {
     // A level outside 1 to 4 has no picture but keeps its room.
     const std::string picture = loadLevelPicture(m.sectionType, inUse.loadLevel);
     if (!picture.empty()) c.PaintPicture(picture, x0, below, 5, 2);
@@ -93,7 +99,7 @@ void printStabVipping(ReportPage& p) {
   // too wide, one point smaller, the rows too long for it going on on the
   // next lines, broken only between their pieces. (A row of 8 points stood
   // among rows of 9.)
-  const double x = restraints != 0 && m.vippingLengthCase == 5 ? x0 : x0 + 6;
+  const double x = restraints != 0 && m.vippingLengthCase == 5 && !levelPictured ? x0 : x0 + 6;
   const double room = frameRight(m) - x;
   struct TextRow {
     std::vector<std::string> pieces;
@@ -115,8 +121,11 @@ void printStabVipping(ReportPage& p) {
          before});
     rows.push_back({{mbRd + " kNm  (" + at(m.segmentRangeText, m.governingSegment) +
                          " :Lateral torsional control)",
-                     cFactors(m, false)},
+                     cFactors(m, ownDiagram)},
                     1});
+    if (ownDiagram && inUse.loadLevel == 4)
+      rows.push_back({{"Za = " + fmt(m, m.Za, "#0") + " mm  (from CoG)"}, 1,
+                      AfterPrint::NewLine});
   } else {
     rows.push_back({{mbRd + " kNm  (lateral torsional buckling)",
                      cFactors(m, m.loadMode == kLoadModeMemberLoads)},

@@ -99,13 +99,18 @@ void clearShownResults(Model& m, bool dimensionsShown) {
 // member calculated before: the run starts from empty results and the
 // member's input. Of the results it starts from the two values that are
 // also input: the yield strength typed for the user grade (a table grade's
-// the section calculation sets) and the load level Za typed for level 4
-// (the run sets it for the other levels).
-void startFromInput(RunResults& fresh, const RunResults& previous) {
+// the section calculation sets) and the load distance Za typed for load
+// level 4. At the other levels Za is a result, the distance the run works
+// out for a member that takes the load's height (0 where it works out
+// none: a family without a load level, a member by its end forces), never
+// that of the member before. (Where this departs from the earlier routine:
+// it kept Za at every level, so that the main window showed the distance
+// of the member calculated before.)
+void startFromInput(RunResults& fresh, const RunResults& previous, bool typedZa) {
   static const RunResults kEmpty{};
   fresh = kEmpty;
   fresh.fy = previous.fy;
-  fresh.Za = previous.Za;
+  if (typedZa) fresh.Za = previous.Za;
 }
 
 // dimensionsShown: the section window shows the dimensions of this run's
@@ -173,7 +178,7 @@ void recalculate(Model& m, const MemberChecks& memberChecks) {
       *previous = std::move(results(m));
     else
       previous = std::make_unique<RunResults>(std::move(results(m)));
-    startFromInput(results(m), *previous);
+    startFromInput(results(m), *previous, m.loadLevel == 4);
     bool dimensionsShown = false;
     try {
       runChain(m, memberChecks, dimensionsShown);

@@ -331,24 +331,39 @@ TEST(CriticalMoment, WeldedSingleSymmetricI) {
   }
 }
 
-// General profile: load at the shear centre whatever the window says, and
-// its own typed Iz, It, Iw: IzGeneral 5e6, IxGeneral 0.2e6, IwGeneral 50e9,
-// L = 4 m, C1 = 1.12: 1.12 pi^2 E 5e6 / 4000^2 = 725 416 N;
-// sqrt(10000 + 16e6 x 80769.2 x 0.2e6 / (pi^2 E 5e6)) = sqrt(10000 +
-// 24940.6) = 186.924 mm; Mcr = 135.598 kNm.
-TEST(CriticalMoment, GeneralProfileAtTheShearCentre) {
+// General profile: its own typed Iz, It, Iw (IzGeneral 5e6, IxGeneral
+// 0.2e6, IwGeneral 50e9), and the load level of the window as the I
+// sections take it, its extreme fibre Iy / Wel,y = 60e6 / 0.4e6 = 150 mm
+// from the centroid (its h is the fixed 1000, no height of its own). L =
+// 4 m, C1 = 1.12, C2 = 0.45: 1.12 pi^2 E 5e6 / 4000^2 = 725 416 N;
+// Iw / Iz + L^2 G It / (pi^2 E Iz) = 10000 + 24940.6 = 34 940.6 mm2:
+//   level 2, zg 0:     725 416 x sqrt(34 940.6)                   = 135.598
+//   level 1, zg +150:  C2 zg 67.5, 725 416 x (198.7382 - 67.5)    = 95.202
+//   level 3, zg -150:  725 416 x (198.7382 + 67.5)                = 193.134
+//   level 4, Za 77:    C2 zg 34.65, 725 416 x (190.1094 - 34.65)  = 112.773
+// (Before: the load at the shear centre whatever the level, 135.598.)
+TEST(CriticalMoment, GeneralProfileTakesTheLoadLevel) {
   auto m = test::stabilityModel();
   m->sectionType = section::General;
   m->IzGeneral = 5e6f, m->IxGeneral = 0.2e6f, m->IwGeneral = 50e9f;
+  m->IyGeneral = 60e6f, m->WelyGeneral = 0.4e6f;
   m->Iz = 1, m->Ix = 1, m->Iw = 1;  // the record's values do not count
-  m->L = 4, m->MyUniformShape = kTrue, m->loadLevel = 1, m->Za = 77;
+  m->L = 4, m->MyUniformShape = kTrue;
   calcCFactors(*m);
-  calcMcr(*m);
-  // The user's level and Za stay for the next family.
-  EXPECT_EQ(m->loadLevel, 1);
-  EXPECT_EQ(m->Za, 77);
-  EXPECT_EQ(m->zg, 0);
-  EXPECT_NEAR(m->McrCurrent / 1e6, 135.598, 0.001);
+  struct Row {
+    int16_t level;
+    double Za, zg, Mcr;
+  };
+  for (const Row r : {Row{2, 0, 0, 135.598}, Row{1, 150, 150, 95.202},
+                      Row{3, -150, -150, 193.134}, Row{4, 77, 77, 112.773}}) {
+    m->loadLevel = r.level;
+    m->Za = 77;
+    calcMcr(*m);
+    EXPECT_EQ(m->loadLevel, r.level);
+    EXPECT_NEAR(m->Za, r.Za, 1e-9) << "level " << r.level;
+    EXPECT_NEAR(m->zg, r.zg, 1e-9) << "level " << r.level;
+    EXPECT_NEAR(m->McrCurrent / 1e6, r.Mcr, 0.001) << "level " << r.level;
+  }
 }
 
 // Plated sections: the torsional buckling stress of the stiffener times

@@ -144,15 +144,14 @@ TEST_F(SegmentRoad, PublishedSegmentWithEndMoments) {
 
 // A uniform load with two restraints (n = 2, kL = 1.9 m): the middle
 // segment (stations 17 to 33) has end moments 0.8976 x 100 = 89.76 kNm and
-// its peak of 100 kNm at mid-span. The design moment is the peak, under a
-// uniform moment (psi = 1, C1 = 1.00):
-//   Mcr = 1.00 x pi^2 E Iz / 1900^2 x sqrt(25263.29 + 45224.49 / 9)
-//       = 4 524 735 x 174.036 = 787.463 kNm
-//   lamda_LT = sqrt(804300 x 235 / 787.463e6) = 0.48992; Phi = 0.5 (1 +
-//   0.49 x 0.08992 + 0.75 x 0.24002) = 0.61204, chi = 0.94954; f = 1
-//   (kc = 1); IR = 100 / (0.94954 x 189.0105) = 0.55719
-// (the end moment alone, 89.76, would give 0.50013: 10 % unsafe). The
-// outer segments (psi = 0, C1 = 1.77, 89.76 kNm) give 0.47489.
+// its peak of 100 kNm at mid-span, the design moment (the end moment alone
+// would check 10 % less). Its C1 and Mcr are those of its own diagram
+// (SegmentByItsOwnDiagram holds them to a Ritz solution): nearly a uniform
+// moment, C1 1.0146 by a Ritz solution of the load (sixteen terms each of
+// v and phi), and far below the outer segments' (0 to 88.89 kNm at the
+// restraint, a parabola rising to it: 1.558 for that moment, 1.573 for
+// the 89.76 kNm of station 17 that the segment checks; straight between
+// its end moments the tables gave 1.77).
 TEST_F(SegmentRoad, RestrainedUniformLoadTakesThePeakInsideTheSegment) {
   m->loadMode = kLoadModeMemberLoads;
   m->lateralRestraints = 2;
@@ -161,11 +160,8 @@ TEST_F(SegmentRoad, RestrainedUniformLoadTakesThePeakInsideTheSegment) {
   ui.apply(ltbResultTexts(*m));
   EXPECT_EQ(m->governingSegment, 1);
   EXPECT_FLOAT_EQ(m->MyEdLT, 100);
-  EXPECT_DOUBLE_EQ(m->C1, 1.0);
-  EXPECT_DOUBLE_EQ(m->segmentC1[0], 1.77);
-  EXPECT_NEAR(m->Mcr / 1e6, 787.463, 0.01);
-  EXPECT_NEAR(m->XLtmod, 0.94954, 1e-5);
-  EXPECT_NEAR(std::fabs(m->MyEdLT / (m->MyRdLT * m->XLtmod)), 0.55719, 1e-5);
+  EXPECT_NEAR(m->C1, 1.0146, 0.005);
+  EXPECT_NEAR(m->segmentC1[0], 1.573, 0.01);
   EXPECT_FLOAT_EQ(m->lengthLT, 1.9f);
   EXPECT_EQ(m->segmentRangeText[1], "1L/3 - 2L/3");
   EXPECT_EQ(ui.text("vipping", "beampart"), "(1L/3 - 2L/3)");
@@ -175,7 +171,10 @@ TEST_F(SegmentRoad, RestrainedUniformLoadTakesThePeakInsideTheSegment) {
 // A point load at L/4 with one restraint at mid-span: in segment 0 - L/2
 // the moment peaks at the load (0.1875 P, between stations 12 and 13:
 // 0.18 P and 0.185 P) above both end moments (0 and 0.125 P): the segment
-// takes 0.185 P as a uniform moment (C1 = 1.00), not 0.125 P with C1 = 1.77.
+// checks 0.185 P, not 0.125 P, with C1 of its own diagram relative to it:
+// a Ritz solution of the load itself (sixteen terms each of v and phi)
+// gives 1.196 for 0.185 P (the tables' 1.77 of its end moments read
+// 0.125 P).
 TEST_F(SegmentRoad, PointLoadInsideASegment) {
   m->loadMode = kLoadModeMemberLoads;
   m->lateralRestraints = 1;
@@ -186,7 +185,7 @@ TEST_F(SegmentRoad, PointLoadInsideASegment) {
   checkLateralTorsional(*m);
   EXPECT_EQ(m->governingSegment, 0);
   EXPECT_FLOAT_EQ(m->MyEdLT, 18.5f);
-  EXPECT_DOUBLE_EQ(m->segmentC1[0], 1.0);
+  EXPECT_NEAR(m->segmentC1[0], 1.196, 0.01);
   EXPECT_EQ(m->segmentRangeText[0], "0 - L/2");
 }
 

@@ -253,8 +253,8 @@ TEST(SettingsInUse, AnSHSBetweenTwoHEAsTakesNothingAndChangesNothing) {
 // 200 x 20, bottom flange 400 x 20, web 12, S355), 3 m pinned, N = 80 kN and
 // q = 6 kN/m permanent (x 1.35: NEd 108 kN, My,Ed = 8.1 x 3^2 / 8 =
 // 9.1125 kNm), the load on the top flange (level 1), calculated after a
-// general profile, whose critical moment has no load level: the I keeps
-// level 1.
+// general profile (which takes the level as the I sections do): the I
+// keeps level 1.
 //   Centroid 238.034 mm above the bottom; Iz = 20 (200^3 + 400^3) / 12 +
 //   560 x 12^3 / 12 = 120.0806e6 mm4; It = (200 + 400) 20^3 / 3 + 560 x
 //   12^3 / 3 = 1.92256e6 mm4; flange ratio 13.333 / 120 = 0.1111, hs = 580:
@@ -274,9 +274,8 @@ TEST(SettingsInUse, AnSHSBetweenTwoHEAsTakesNothingAndChangesNothing) {
 //   0.92303, chi = 1 / (0.92303 + sqrt(0.85198 - 0.51828)) = 0.66636;
 //   kc = 1 / sqrt(1.12) = 0.94491, f = 1 - 0.5 x 0.05509 (1 - 2 x 0.0313^2)
 //   = 0.97251, chi_LT,mod = 0.66636 / 0.97251 = 0.6852.
-// With the load at the centroid (level 2, what the general profile used to
-// leave) zg = 163.59 and Mcr = 2 574 kNm, lamda_LT 0.6513 and chi_LT,mod
-// 0.8176: 0.818, too high.
+// With the load at the centroid (level 2) zg = 163.59 and Mcr = 2 574 kNm,
+// lamda_LT 0.6513 and chi_LT,mod 0.8176: 0.818, too high.
 // The member is class 4 under N with My (the flat web d = 560 - 2 x 6 =
 // 548, psi 0.47), so (6.61) and (6.62) check My + NEd eN, and the values
 // shown are theirs: uniform compression loses the web's middle (lamda_p =
@@ -300,7 +299,7 @@ TEST(SettingsInUse, TheSingleSymmetricIAfterAGeneralProfileKeepsItsLoadLevel) {
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
   EXPECT_EQ(m->loadLevel, 1);
-  EXPECT_EQ(settingsInUse(*m).loadLevel, 2);
+  EXPECT_EQ(settingsInUse(*m).loadLevel, 1);
 
   choose(*m, section::ISingleSym);
   m->L = 3;

@@ -44,8 +44,10 @@ TEST_P(MemberInputFieldTest, ParsesChecksStoresAndShows) {
   m_->cpRelative = c.cpRelative;
   // The lateral-torsional buckling check, when on, shows the factors and
   // the load level it used in these same fields after the recalculation;
-  // off, the field's own display is what remains.
-  if (c.form == vippingForm) m_->useVipping = 0;
+  // off, the field's own display is what remains. Za is typed at load
+  // level 4, the level that offers its field (at the others each run works
+  // out its own).
+  if (c.form == vippingForm) m_->useVipping = 0, m_->loadLevel = 4;
   test::checkTypedField(*m_, ui_, c.form(), c.field);
 }
 

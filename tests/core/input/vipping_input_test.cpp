@@ -160,8 +160,12 @@ struct FrameCase {
 class VippingFrameTest : public VippingInputTest,
                          public ::testing::WithParamInterface<FrameCase> {};
 
-// The load level and the moment factors apply to member loads without
-// intermediate restraints; the general profile has no load level.
+// The load level applies to member loads, the moment factors to member
+// loads without intermediate restraints: segments between restraints take
+// the load's height in their own diagram, not typed factors. The general
+// profile takes the load level as the I sections do; the plates with a
+// stiffener, whose segments' Mcr has no load height, show it only without
+// restraints.
 TEST_P(VippingFrameTest, LoadLevelAndMomentFactorsShowWhereTheyApply) {
   const FrameCase c = GetParam();
   m_->sectionType = c.sectionType;
@@ -182,10 +186,13 @@ TEST_P(VippingFrameTest, LoadLevelAndMomentFactorsShowWhereTheyApply) {
 INSTANTIATE_TEST_SUITE_P(
     Frames, VippingFrameTest,
     ::testing::Values(FrameCase{"MemberLoads", section::HEA, 1, 0, true, true},
-                      FrameCase{"Restraints", section::HEA, 1, 2, false, false},
+                      FrameCase{"Restraints", section::HEA, 1, 2, true, false},
+                      FrameCase{"RestraintsEndForces", section::HEA, 0, 2, false, false},
                       FrameCase{"EndForces", section::HEA, 0, 0, false, false},
-                      FrameCase{"General", section::General, 1, 0, false, true},
-                      FrameCase{"GeneralEndForces", section::General, 0, 0, false, false}),
+                      FrameCase{"General", section::General, 1, 0, true, true},
+                      FrameCase{"GeneralRestraints", section::General, 1, 2, true, false},
+                      FrameCase{"GeneralEndForces", section::General, 0, 0, false, false},
+                      FrameCase{"PlatedRestraints", section::PlateFlatbar, 1, 2, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VippingInputTest, RestraintsDisableTheTypedFactors) {

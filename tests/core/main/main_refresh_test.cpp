@@ -183,7 +183,7 @@ TEST_F(MainRefreshTest, ShowMemberDataShowsStiffenersAndTheirSpacingAsGiven) {
 
 // The main window shows what the family takes; the end-support window, which
 // edits them, the user's settings. The general profile has no end-support
-// input and puts the load at its centroid.
+// input and takes the load level as the I sections do.
 TEST_F(MainRefreshTest, ShowMemberDataShowsWhatTheFamilyTakes) {
   m_->webStiffeners = 1;
   m_->endPost = 1;
@@ -193,8 +193,8 @@ TEST_F(MainRefreshTest, ShowMemberDataShowsWhatTheFamilyTakes) {
   showMemberData(*m_);
   EXPECT_EQ(ui_.text("membrix", "ia"), " ");
   EXPECT_EQ(ui_.text("membrix", "a_text"), " ");
-  EXPECT_EQ(ui_.text("membrix", "zaa"), "");
-  EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl2");
+  EXPECT_EQ(ui_.text("membrix", "zaa"), "Za = 150 mm");
+  EXPECT_EQ(ui_.last("membrix", "pic_loadlevel", Prop::Picture)->text, "loadl4");
   EXPECT_EQ(number("oendstiff1", Prop::Checked, "endstiff"), 1);
   EXPECT_EQ(m_->webStiffeners, 1);
   EXPECT_EQ(m_->loadLevel, 4);

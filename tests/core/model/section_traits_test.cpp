@@ -86,10 +86,6 @@ TEST(SectionTraits, EachRecordAgreesWithItself) {
     EXPECT_EQ(t.flexuralCurves == FlexuralCurves::None, t.annexB == AnnexB::None);
     EXPECT_EQ(t.bucklingBlock == BucklingBlock::Shown,
               t.annexB != AnnexB::None || t.mcr != McrRule::None);
-    // The load level is the user's wherever the critical moment takes one.
-    if (t.loadLevel == LoadLevel::AtCentroid) {
-      EXPECT_EQ(t.mcr, McrRule::GeneralProfile);
-    }
     // A drawn outline writes its width; the tube's and a picture do not.
     const bool writesWidth = t.outline == SketchOutline::B2Tw || t.outline == SketchOutline::B1B2 ||
                              t.outline == SketchOutline::B1;

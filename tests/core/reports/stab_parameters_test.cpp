@@ -340,10 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {1, kRolledCurves}},
                     {{"latbuckl2", 0}, {"loadl1", 2.2}},
                     3.4},
-        // A typed k and restraints: no picture, the text at X0; no curve
-        // row, no C2.
+        // A typed k and restraints under end forces: no picture, the text
+        // at X0; no curve row, no C2.
         VippingCase{"TypedKWithRestraints",
                     [](Model& m) {
+                      m.loadMode = kLoadModeEndForces;
                       m.vippingLengthCase = 5;
                       m.kLT = 0.7f;
                       m.lateralRestraints = 2;
@@ -356,6 +357,40 @@ INSTANTIATE_TEST_SUITE_P(
                      {2, "Mb,Rd = 240.0 kNm  (1L/3 - 2L/3 :Lateral torsional control)   C1 = "
                          "1.132"}},
                     {},
+                    2},
+        // Restraints under member loads: the segments take the loads'
+        // height, so their load level is pictured, C2 follows C1 (the row
+        // going on on the next line beside the pictures) and a typed Za has
+        // its row; a typed k leaves the text beside the picture.
+        VippingCase{"RestraintsUnderMemberLoadsAtZa",
+                    [](Model& m) {
+                      m.lateralRestraints = 2;
+                      m.governingSegment = 1;
+                      m.segmentRangeText[1] = "1L/3 - 2L/3";
+                      m.loadLevel = 4;
+                      m.Za = 150;
+                    },
+                    63.6f, 6,
+                    {{0, "Number of lateral restraint of compression flange: 2"},
+                     {1, "Mb,Rd = 240.0 kNm  (1L/3 - 2L/3 :Lateral torsional control)"},
+                     {2, "C1/C2 = 1.132/0.459"},
+                     {3, "Za = 150 mm  (from CoG)"}},
+                    {{"latbuckl2", 0}, {"loadl4", 2.2}},
+                    3.4},
+        VippingCase{"TypedKWithRestraintsUnderMemberLoads",
+                    [](Model& m) {
+                      m.vippingLengthCase = 5;
+                      m.kLT = 0.7f;
+                      m.lateralRestraints = 2;
+                      m.governingSegment = 1;
+                      m.segmentRangeText[1] = "1L/3 - 2L/3";
+                    },
+                    13.6f, 6,
+                    {{0, "Lateral torsional buckling length factor, k = 0.7"},
+                     {1, "Number of lateral restraint of compression flange: 2"},
+                     {2, "Mb,Rd = 240.0 kNm  (1L/3 - 2L/3 :Lateral torsional control)   C1/C2 = "
+                         "1.132/0.459"}},
+                    {{"loadl1", 0}},
                     2},
         // A typed k without restraints: the load level pictured at S0, the
         // text still at X0 + 6.

@@ -368,6 +368,34 @@ TEST_F(FailedRun, ASectionTypeWithoutRoutineIsNotSupported) {
   }
 }
 
+// The load's distance Za is the run's own at load levels 1 to 3: the new
+// project's HEA 300 (h 290) under its member loads on the top flange works
+// out h / 2 = 145 mm; by its end forces the member takes no load height
+// and shows 0, not the 145 of the run before; at level 4 the typed 77
+// stays whatever the run.
+TEST_F(Recalculate, TheLoadDistanceIsThisRunsOwn) {
+  m->useVipping = 1;
+  m->loadLevel = 1;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_DOUBLE_EQ(m->Za, 145);
+  EXPECT_EQ(ui.text("membrix", "zaa"), "Za = 145 mm");
+  m->loadMode = kLoadModeEndForces;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  EXPECT_DOUBLE_EQ(m->Za, 0);
+  EXPECT_EQ(ui.text("membrix", "zaa"), "Za = 0 mm");
+  m->loadLevel = 4;
+  m->Za = 77;
+  for (const int16_t mode : {kLoadModeEndForces, kLoadModeMemberLoads}) {
+    m->loadMode = mode;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    EXPECT_DOUBLE_EQ(m->Za, 77);
+    EXPECT_EQ(ui.text("membrix", "zaa"), "Za = 77 mm");
+  }
+}
+
 // A calculation that finishes keeps the web stiffeners within the member:
 // a spacing of 8000 mm on L = 5 m becomes 1000 x 5 = 5000 mm, after the
 // end-support window has shown it as given (8000). A run that fails leaves

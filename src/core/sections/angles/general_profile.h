@@ -3,8 +3,10 @@
 // user: A (AxGeneral), the shear areas Ay and Az, It, Iy, Iz, Iw, the
 // elastic and plastic moduli about y and z, an identification text, and
 // the class, 1-2 or 3, for axial force, for bending about y and for bending
-// about z. It has no dimensions: the stability routines that need a height
-// or a ratio h / b see the fixed h = 1000 and b = 300 of a welded I.
+// about z. It has no dimensions: the stability routines that need a ratio h
+// / b see the fixed h = 1000 and b = 300 of a welded I; the load level
+// takes its extreme fibre Iy / Wel,y from the centroid (loadHeight,
+// checks/critical_moment.h).
 //
 // Routines in the order of a recalculation: setSectionGeneral, setMaterial,
 // calcCapacityGeneral (the section route); showPropertiesGeneral (the

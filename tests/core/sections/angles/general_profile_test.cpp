@@ -26,6 +26,7 @@
 #include "run/recalculate.h"
 #include "sections/angles/general_profile.h"
 #include "sections/shared/section_check.h"
+#include "support/recording_ui.h"
 
 namespace membrix {
 namespace {
@@ -463,6 +464,91 @@ TEST(GeneralProfile, ChiLTOfAnExtrapolatedC1StaysPositive) {
   EXPECT_GT(std::stod(m->bucklingRow2Text[3]), 1);
   EXPECT_TRUE(std::isfinite(m->bucklingIRMax));
   EXPECT_GE(m->bucklingIRMax, 6.38939 - 1e-4);
+}
+
+// The load level of the window reaches the profile's Mcr as it reaches
+// the I sections': the welded I 300 x 150 x 7.1 x 10.7 typed as a general
+// profile (hw = 278.6), S235, 6 m pinned, a uniform load of 14.07 kN/m as a
+// basic load, 6.3.2.3, no restraints:
+//   Iy = (150 x 300^3 - 142.9 x 278.6^3) / 12 = 79.98987e6 mm4, Wel,y = Iy
+//   / 150: the extreme fibre Iy / Wel,y = 150 mm from the centroid
+//   Iz = (2 x 10.7 x 150^3 + 278.6 x 7.1^3) / 12 = 6.02706e6 mm4, It = (2 x
+//   150 x 10.7^3 + 278.6 x 7.1^3) / 3 = 155 742 mm4, Iw = Iz x 289.3^2 / 4
+//   = 1.261080e11 mm6; Wpl,y = 150 x 10.7 x 289.3 + 7.1 x 278.6^2 / 4 =
+//   602 098 mm3, My,Rd = 141.493 kNm; My,Ed = 14.07 x 6^2 / 8 = 63.315 kNm
+//   C1 1.12, C2 0.45 (uniform load, pinned, k 1): pi^2 E Iz / 6000^2 =
+//   346 994 N, Iw / Iz + L^2 G It / (pi^2 E Iz) = 20 923.6 + 36 251.9 =
+//   57 175.5 mm2
+//   level 2 (zg 0): Mcr = 1.12 x 346 994 x 239.114 = 92.927 kNm, lamda_LT
+//     = sqrt(141.493 / 92.927) = 1.233947, h / b = 1000 / 300 > 2: curve d,
+//     Phi = 0.5 (1 + 0.76 x 0.833947 + 0.75 x 1.522624) = 1.387884, chi_LT
+//     = 1 / (1.387884 + sqrt(1.926222 - 1.141968)) = 0.439857; kc = 1 /
+//     sqrt 1.12 = 0.944911, f = 1 - 0.0275445 (1 - 2 x 0.433947^2) =
+//     0.982829, chi_LT,mod = 0.447542: IR = 63.315 / (0.447542 x 141.493)
+//     = 0.99985
+//   level 1 (zg +150): C2 zg = 67.5, Mcr = 1.12 x 346 994 x (sqrt(57 175.5
+//     + 4 556.25) - 67.5) = 1.12 x 346 994 x 180.959 = 70.327 kNm, lamda_LT
+//     = 1.418426, Phi = 1.641477, chi_LT = 0.366262, f = 1 - 0.0275445 (1 -
+//     2 x 0.618426^2) = 0.993524, chi_LT,mod = 0.368649: IR = 63.315 /
+//     (0.368649 x 141.493) = 1.2138
+// (A Ritz solution puts Mcr at 93.9 and 70.8 kNm, C1 1.13 for the load;
+// the tables' C1 1.12 is 1 % below it.) Before: 0.99985 at either level.
+TEST(GeneralProfile, TheLoadLevelReachesItsCriticalMoment) {
+  test::RecordingUi ui;
+  ui.loadedWindows = {"vipping"};
+  auto m = generalModel(&ui);
+  const double h = 300, b = 150, tw = 7.1, tf = 10.7, hw = h - 2 * tf;
+  const double Iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12;
+  m->AxGeneral = static_cast<float>(2 * b * tf + hw * tw);
+  m->AyGeneral = static_cast<float>(2 * b * tf);
+  m->AzGeneral = static_cast<float>(hw * tw);
+  m->IxGeneral = static_cast<float>((2 * b * tf * tf * tf + hw * tw * tw * tw) / 3);
+  m->IyGeneral = static_cast<float>((b * h * h * h - (b - tw) * hw * hw * hw) / 12);
+  m->IzGeneral = static_cast<float>(Iz);
+  m->IwGeneral = static_cast<float>(Iz * (h - tf) * (h - tf) / 4);
+  m->WelyGeneral = static_cast<float>(m->IyGeneral / (h / 2));
+  m->WelzGeneral = static_cast<float>(Iz / (b / 2));
+  m->WplyGeneral = static_cast<float>(b * tf * (h - tf) + tw * hw * hw / 4);
+  m->WplzGeneral = static_cast<float>(tf * b * b / 2 + hw * tw * tw / 4);
+  m->classNGeneral = 1, m->classMyGeneral = 1, m->classMzGeneral = 1;
+  m->steelGrade = 0;  // S235
+  m->E = 210000;
+  m->L = 6;
+  m->supportCase = support::PinnedPinned;
+  m->loadMode = kLoadModeMemberLoads;
+  m->combinationRule = rule::BasicLoads;
+  m->includeSelfweight = 0;
+  for (int i = 1; i <= 4; ++i) m->loadQValue[i] = 0;
+  for (int i = 1; i <= 8; ++i) m->loadPMValue[i] = 0;
+  m->loadNValue[1] = 0;
+  m->loadQValue[1] = 14.07f;
+  m->loadQCategory[1] = kCategoryG;
+  m->loadQDirection[1] = kDirectionZ;
+  m->loadQChecked[1] = kTrue;
+  m->useVipping = 1;
+  m->vippingLengthCase = 2;
+  m->kLT = 1.0f;
+  m->lateralRestraints = 0;
+  m->vippingCurveCase = 3;
+  m->manualCFactors = 0, m->alternativeC1 = 0;
+  struct Case {
+    int16_t level;
+    double Za, Mcr, IR;
+    const char* ratio;
+  };
+  for (const Case& c : {Case{2, 0, 92.927, 0.99985, "1.00"}, Case{1, 150, 70.327, 1.2138, "1.21"}}) {
+    SCOPED_TRACE(c.level);
+    m->loadLevel = c.level;
+    recalculate(*m);
+    ASSERT_EQ(m->calcErrorText, "");
+    ASSERT_NEAR(m->MyRdLT, 141.493, 0.001);
+    EXPECT_FLOAT_EQ(m->MyEdLT, 63.315f);
+    EXPECT_NEAR(m->Za, c.Za, 1e-3);
+    EXPECT_NEAR(m->Mcr / 1e6, c.Mcr, 0.002);
+    EXPECT_NEAR(std::fabs(m->MyEdLT / (m->MyRdLT * m->XLtmod)), c.IR, 2e-4);
+    EXPECT_EQ(m->bucklingRow3Text[3], c.ratio);
+    EXPECT_EQ(ui.text("vipping", "iza"), c.level == 1 ? "150" : "0");
+  }
 }
 
 // --- the fields of p41 --------------------------------------------------------
