@@ -118,19 +118,21 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   f.stability(" f", V::fLT, m.fLT, kValue, "", "  ");
 
   f.section(" Buckling Factors");
-  // The critical forces Annex A's factors took (of an angle held by two
-  // bolts, those of the member its effective slenderness describes).
-  f.stability(" Ncr,y", V::Ncry, m.NcryOfChi, kValue, " kN", ch6312);
+  // Under Annex A the critical forces its factors took (of an angle held by
+  // two bolts, those of the member its effective slenderness describes);
+  // under Annex B, whose factors take none, those of the pin-ended member,
+  // on which the slenderness of 6.3.1.2 stands.
+  const bool annexA = m.interactionMethod == 1;
+  f.stability(" Ncr,y", V::Ncry, annexA ? m.NcryOfChi : m.Ncry, kValue, " kN", ch6312);
   f.stability(" lamday", V::lamday, m.lamday, kValue, "", ch6312);
   f.stability(" Xy", V::Xy, m.Xy, kValue, "", ch6312);
-  f.stability(" Ncr,z", V::Ncrz, m.NcrzOfChi, kValue, " kN", ch6312);
+  f.stability(" Ncr,z", V::Ncrz, annexA ? m.NcrzOfChi : m.Ncrz, kValue, " kN", ch6312);
   f.stability(" lamdaz", V::lamdaz, m.lamdaz, kValue, "", ch6312);
   f.stability(" Xz", V::Xz, m.Xz, kValue, "", ch6312);
   f.stability(" NcrT", V::NcrT, m.NcrT, kValue, " kN");
   const std::string ncrTF = criticalForce(m, m.NcrTF);
   f.texts(" NcrTF", ncrTF, ncrTF.empty() ? "" : " kN");
 
-  const bool annexA = m.interactionMethod == 1;
   const std::string method = annexA ? " Method 1" : " Method 2";
   f.section(" Interaction Factors");
   // The interaction and moment factors, then, by Annex A only, the
@@ -166,9 +168,10 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
   // What no row above shows, so that every buckling row recomputes from
   // the values it took: the torsional mode where a buckling row took its
   // resistance (EN 1993-1-1 6.3.1.4), and an angle's critical forces about
-  // u and v, those of the member that chi describes, which Annex A's
-  // factors take (of an angle held by two bolts, A fy / lamda_eff^2 where
-  // it lies above the pin-ended Ncr; Ncr,y and Ncr,z above likewise).
+  // u and v, under Annex A those of the member that chi describes, which
+  // its factors take (of an angle held by two bolts, A fy / lamda_eff^2
+  // where it lies above the pin-ended Ncr), under Annex B the pin-ended
+  // ones, as Ncr,y and Ncr,z above.
   // (Where this departs from the plain grid: "Other" had nothing below it.
   // The stability page, whose fullest pages end at their foot, has no line
   // for them.)
@@ -177,8 +180,8 @@ DetailedResultGrid detailedResultGrid(const Model& m) {
               " Ch 6.3.1.4");
   f.stability(m.torsionalFlexural ? " Nb,TF,Rd" : " Nb,T,Rd", V::NbTRd, m.NbTRd, kValue, " kN",
               " Ch 6.3.1.4");
-  f.stability(" Ncr,u", V::NcruOfChi, m.NcruOfChi, kValue, " kN", ch6312);
-  f.stability(" Ncr,v", V::NcrvOfChi, m.NcrvOfChi, kValue, " kN", ch6312);
+  f.stability(" Ncr,u", V::NcruOfChi, annexA ? m.NcruOfChi : m.Ncru, kValue, " kN", ch6312);
+  f.stability(" Ncr,v", V::NcrvOfChi, annexA ? m.NcrvOfChi : m.Ncrv, kValue, " kN", ch6312);
   return g;
 }
 

@@ -52,9 +52,11 @@ std::unique_ptr<Model> resultModel(int interactionMethod) {
   m->Xy = 12.3456;
   m->Ncrz = 5.5;
   // The critical forces the factors took: of this I section, Ncr,y and
-  // Ncr,z; an angle's about u and v.
+  // Ncr,z; an angle's about u and v, the pin-ended ones where its chi is
+  // that of the pin-ended member (one bolt).
   m->NcryOfChi = m->Ncry, m->NcrzOfChi = m->Ncrz;
   m->NcruOfChi = 222.7411, m->NcrvOfChi = 74.998;
+  m->Ncru = m->NcruOfChi, m->Ncrv = m->NcrvOfChi;
   m->lamdaT = 0.6543, m->NbTRd = 432.1;
   m->lamdaz = 1;
   m->Xz = 0.123449;
@@ -416,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   fy / lamda_eff^2 = 450.13 / 1.84984^2 = 131.544 about y and z, 222.741
 //   about u and 74.998 kN about v (pin-ended 121.05, 192.08 and 50.02); no
 //   row takes the torsional-flexural mode (Nb,TF,Rd 144.0 above Nb,v,Rd
-//   65.3).
+//   65.3). Under Annex B, whose factors take no critical force, the grid
+//   shows the pin-ended ones, on which the slenderness stands.
 TEST(DetailedResultGrid, TheTorsionalModeAndTheCriticalForcesTheRowsTook) {
   const auto rowNamed = [](const DetailedResultGrid& g, const std::string& name) {
     for (int r = 0; r < DetailedResultGrid::kRows; ++r)
@@ -443,6 +446,12 @@ TEST(DetailedResultGrid, TheTorsionalModeAndTheCriticalForcesTheRowsTook) {
   m->L = 5.5f;
   m->bucklingCaseZ = 2;
   m->bucklingLengthFactorZ = 1;
+  m->interactionMethod = 1;
+  // N 58 kN alone, below Ncr,v = 74.998 of the factors.
+  m->loadMode = kLoadModeEndForces;
+  m->NEndforce = 58;
+  m->MyEndforce = {};
+  m->MzEndforce = {};
   recalculate(*m);
   ASSERT_EQ(m->calcErrorText, "");
   g = detailedResultGrid(*m);
@@ -450,6 +459,14 @@ TEST(DetailedResultGrid, TheTorsionalModeAndTheCriticalForcesTheRowsTook) {
   EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,u")[1]), 222.741, 0.005 * 222.741);
   EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,v")[1]), 74.998, 0.005 * 74.998);
   EXPECT_EQ(rowNamed(g, " Nb,TF,Rd")[1], "");
+
+  m->interactionMethod = 2;
+  recalculate(*m);
+  ASSERT_EQ(m->calcErrorText, "");
+  g = detailedResultGrid(*m);
+  EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,y")[1]), 121.05, 0.005 * 121.05);
+  EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,u")[1]), 192.08, 0.005 * 192.08);
+  EXPECT_NEAR(std::stod(rowNamed(g, " Ncr,v")[1]), 50.02, 0.005 * 50.02);
 }
 
 // SHS 140 x 8 (the new project's row 50), after the HEA: Ncr,y of its own
