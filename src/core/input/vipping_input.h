@@ -29,10 +29,12 @@ inline constexpr const char* kC3Message = " 0 <= C3i <= 4 ";
 // The restraint list cbo: "0" to "6" (entry i: i restraints).
 inline constexpr int16_t kMaxLateralRestraints = 6;
 
-// The notes shown on activation.
+// The notes shown on activation. The load level reaches Mcr wherever the
+// member carries loads: the whole member's and, between lateral
+// restraints, each segment's by its own diagram; so the note no longer
+// limits it to a member without restraints.
 inline constexpr const char* kLoadLevelNote =
-    "This has only influence if you have loading on the beam and that"
-    " lateral restraint points = 0 (C2-factor)";
+    "This has only influence if you have loading on the beam (C2-factor)";
 inline constexpr const char* kLengthFactorNote =
     "k-factor is related to member length or the "
     " length between restraint points ";

@@ -62,9 +62,7 @@ TEST_F(VippingInputTest, ActivationOfANewProjectShowsItsSettings) {
     if (x.control == "Label1") label1 = x.text;
   }
   EXPECT_EQ(label0, "k-factor is related to member length or the  length between restraint points ");
-  EXPECT_EQ(label1,
-            "This has only influence if you have loading on the beam and that lateral "
-            "restraint points = 0 (C2-factor)");
+  EXPECT_EQ(label1, "This has only influence if you have loading on the beam (C2-factor)");
   EXPECT_FALSE(recalculated()) << "activation recalculates nothing";
 }
 
