@@ -1938,6 +1938,14 @@ double annexBTorsionalKzyStep(const Outcome& o) {
 enum class Rows { Section, Buckling, All };
 
 bool sectionRow(const std::string& row) { return row.rfind("section", 0) == 0; }
+
+// Whether a section row of the run shows the interaction of EN 1993-1-5
+// (7.1), which names Vbw,Rd.
+bool showsWebShearInteraction(const Outcome& o) {
+  for (const ShownRatio& r : o.ratios)
+    if (sectionRow(r.row) && r.formula.find("Vbw,Rd") != std::string::npos) return true;
+  return false;
+}
 bool bucklingRow(const std::string& row) { return row.rfind("buckling", 0) == 0; }
 
 struct Clause {
@@ -2141,12 +2149,7 @@ const std::vector<Clause>& clauses() {
       {"EN 1993-1-5 7.1(1): eta1 crosses Mf,Rd/Mpl,Rd, where (7.1) sets in",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
-         const auto interacts = [](const Outcome& o) {
-           for (const ShownRatio& r : o.ratios)
-             if (sectionRow(r.row) && r.formula.find("Vbw,Rd") != std::string::npos) return true;
-           return false;
-         };
-         if (interacts(j.a) == interacts(j.b)) return std::nullopt;
+         if (showsWebShearInteraction(j.a) == showsWebShearInteraction(j.b)) return std::nullopt;
          TermFactors F;
          F.webShear = true;
          return F;
@@ -2157,12 +2160,7 @@ const std::vector<Clause>& clauses() {
       {"EN 1993-1-5 7.1(1): eta3 crosses 0.5, where (7.1) sets in",
        Rows::Section,
        [](const Judged& j) -> std::optional<TermFactors> {
-         const auto interacts = [](const Outcome& o) {
-           for (const ShownRatio& r : o.ratios)
-             if (sectionRow(r.row) && r.formula.find("Vbw,Rd") != std::string::npos) return true;
-           return false;
-         };
-         if (interacts(j.a) == interacts(j.b)) return std::nullopt;
+         if (showsWebShearInteraction(j.a) == showsWebShearInteraction(j.b)) return std::nullopt;
          TermFactors F;
          F.webShearOnset = true;
          return F;

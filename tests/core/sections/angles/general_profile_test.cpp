@@ -32,6 +32,25 @@ namespace membrix {
 namespace {
 namespace MEMBRIX_UNITY_ID {
 
+// A welded doubly symmetric I of h x b x tw x tf (mm, no weld) typed as a
+// general profile: its area, shear areas, St Venant constant of thin
+// plates, second moments, warping constant Iz (h - tf)^2 / 4 and moduli.
+void typeWeldedI(Model& m, double h, double b, double tw, double tf) {
+  const double hw = h - 2 * tf;
+  const double Iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12;
+  m.AxGeneral = static_cast<float>(2 * b * tf + hw * tw);
+  m.AyGeneral = static_cast<float>(2 * b * tf);
+  m.AzGeneral = static_cast<float>(hw * tw);
+  m.IxGeneral = static_cast<float>((2 * b * tf * tf * tf + hw * tw * tw * tw) / 3);
+  m.IyGeneral = static_cast<float>((b * h * h * h - (b - tw) * hw * hw * hw) / 12);
+  m.IzGeneral = static_cast<float>(Iz);
+  m.IwGeneral = static_cast<float>(Iz * (h - tf) * (h - tf) / 4);
+  m.WelyGeneral = static_cast<float>(m.IyGeneral / (h / 2));
+  m.WelzGeneral = static_cast<float>(Iz / (b / 2));
+  m.WplyGeneral = static_cast<float>(b * tf * (h - tf) + tw * hw * hw / 4);
+  m.WplzGeneral = static_cast<float>(tf * b * b / 2 + hw * tw * tw / 4);
+}
+
 std::unique_ptr<Model> generalModel(Ui* ui = nullptr) {
   auto m = test::designModel(ui);
   m->sectionType = section::General;
@@ -414,20 +433,8 @@ TEST(GeneralProfile, FlexuralBucklingOfAColumn) {
 //   228.81 / 6694.37 + 1.004995 x 6.32362 = 0.034180 + 6.355211 = 6.38939
 TEST(GeneralProfile, ChiLTOfAnExtrapolatedC1StaysPositive) {
   auto m = generalModel();
-  const double h = 1137, b = 136, tw = 11, tf = 9.1, hw = h - 2 * tf;
-  const double Iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12;
-  m->AxGeneral = static_cast<float>(2 * b * tf + hw * tw);
-  m->AyGeneral = static_cast<float>(2 * b * tf);
-  m->AzGeneral = static_cast<float>(hw * tw);
-  m->IxGeneral = static_cast<float>((2 * b * tf * tf * tf + hw * tw * tw * tw) / 3);
-  m->IyGeneral = static_cast<float>((b * h * h * h - (b - tw) * hw * hw * hw) / 12);
-  m->IzGeneral = static_cast<float>(Iz);
-  m->IwGeneral = static_cast<float>(Iz * (h - tf) * (h - tf) / 4);
-  m->WelyGeneral = static_cast<float>(m->IyGeneral / (h / 2));
-  m->WelzGeneral = static_cast<float>(Iz / (b / 2));
-  m->WplyGeneral = static_cast<float>(b * tf * (h - tf) + tw * hw * hw / 4);
-  m->WplzGeneral = static_cast<float>(tf * b * b / 2 + hw * tw * tw / 4);
-  m->tmaxGeneral = static_cast<float>(tw);
+  typeWeldedI(*m, 1137, 136, 11, 9.1);
+  m->tmaxGeneral = 11;  // tw
   m->classNGeneral = 2, m->classMyGeneral = 3, m->classMzGeneral = 2;
   m->steelGrade = 12;  // S460N
   m->E = 210000;
@@ -497,40 +504,12 @@ TEST(GeneralProfile, TheLoadLevelReachesItsCriticalMoment) {
   test::RecordingUi ui;
   ui.loadedWindows = {"vipping"};
   auto m = generalModel(&ui);
-  const double h = 300, b = 150, tw = 7.1, tf = 10.7, hw = h - 2 * tf;
-  const double Iz = (2 * tf * b * b * b + hw * tw * tw * tw) / 12;
-  m->AxGeneral = static_cast<float>(2 * b * tf + hw * tw);
-  m->AyGeneral = static_cast<float>(2 * b * tf);
-  m->AzGeneral = static_cast<float>(hw * tw);
-  m->IxGeneral = static_cast<float>((2 * b * tf * tf * tf + hw * tw * tw * tw) / 3);
-  m->IyGeneral = static_cast<float>((b * h * h * h - (b - tw) * hw * hw * hw) / 12);
-  m->IzGeneral = static_cast<float>(Iz);
-  m->IwGeneral = static_cast<float>(Iz * (h - tf) * (h - tf) / 4);
-  m->WelyGeneral = static_cast<float>(m->IyGeneral / (h / 2));
-  m->WelzGeneral = static_cast<float>(Iz / (b / 2));
-  m->WplyGeneral = static_cast<float>(b * tf * (h - tf) + tw * hw * hw / 4);
-  m->WplzGeneral = static_cast<float>(tf * b * b / 2 + hw * tw * tw / 4);
+  typeWeldedI(*m, 300, 150, 7.1, 10.7);
   m->classNGeneral = 1, m->classMyGeneral = 1, m->classMzGeneral = 1;
   m->steelGrade = 0;  // S235
   m->E = 210000;
   m->L = 6;
-  m->supportCase = support::PinnedPinned;
-  m->loadMode = kLoadModeMemberLoads;
-  m->combinationRule = rule::BasicLoads;
-  m->includeSelfweight = 0;
-  for (int i = 1; i <= 4; ++i) m->loadQValue[i] = 0;
-  for (int i = 1; i <= 8; ++i) m->loadPMValue[i] = 0;
-  m->loadNValue[1] = 0;
-  m->loadQValue[1] = 14.07f;
-  m->loadQCategory[1] = kCategoryG;
-  m->loadQDirection[1] = kDirectionZ;
-  m->loadQChecked[1] = kTrue;
-  m->useVipping = 1;
-  m->vippingLengthCase = 2;
-  m->kLT = 1.0f;
-  m->lateralRestraints = 0;
-  m->vippingCurveCase = 3;
-  m->manualCFactors = 0, m->alternativeC1 = 0;
+  test::uniformLoadWithLtb(*m, 14.07f, 0);
   struct Case {
     int16_t level;
     double Za, Mcr, IR;

@@ -34,24 +34,7 @@ std::unique_ptr<Model> restrainedBeam(Ui* ui) {
   m->rowIPE = 10;  // IPE 300
   m->steelGrade = 0;  // S235
   m->L = 12;
-  m->supportCase = support::PinnedPinned;
-  m->loadMode = kLoadModeMemberLoads;
-  m->combinationRule = rule::BasicLoads;
-  m->includeSelfweight = 0;
-  for (int i = 1; i <= 4; ++i) m->loadQValue[i] = 0;
-  for (int i = 1; i <= 8; ++i) m->loadPMValue[i] = 0;
-  m->loadNValue[1] = 0;
-  m->loadQValue[1] = 6.66f;
-  m->loadQCategory[1] = kCategoryG;
-  m->loadQDirection[1] = kDirectionZ;
-  m->loadQChecked[1] = kTrue;
-  m->useVipping = 1;
-  m->vippingLengthCase = 2;
-  m->kLT = 1.0f;
-  m->lateralRestraints = 1;
-  m->vippingCurveCase = 3;
-  m->manualCFactors = 0;
-  m->alternativeC1 = 0;
+  test::uniformLoadWithLtb(*m, 6.66f, 1);
   return m;
 }
 

@@ -26,6 +26,31 @@ inline std::unique_ptr<Model> designModel(Ui* ui = nullptr) {
   return m;
 }
 
+// A pinned member under a uniform load of q kN/m in z alone (permanent, a
+// basic load, no self weight, no axial force or other load), checked for
+// lateral-torsional buckling with kLT 1, the tables' C factors, the curves
+// of 6.3.2.3 and the given number of lateral restraints.
+inline void uniformLoadWithLtb(Model& m, float q, int16_t lateralRestraints) {
+  m.supportCase = support::PinnedPinned;
+  m.loadMode = kLoadModeMemberLoads;
+  m.combinationRule = rule::BasicLoads;
+  m.includeSelfweight = 0;
+  for (int i = 1; i <= 4; ++i) m.loadQValue[i] = 0;
+  for (int i = 1; i <= 8; ++i) m.loadPMValue[i] = 0;
+  m.loadNValue[1] = 0;
+  m.loadQValue[1] = q;
+  m.loadQCategory[1] = kCategoryG;
+  m.loadQDirection[1] = kDirectionZ;
+  m.loadQChecked[1] = kTrue;
+  m.useVipping = 1;
+  m.vippingLengthCase = 2;
+  m.kLT = 1.0f;
+  m.lateralRestraints = lateralRestraints;
+  m.vippingCurveCase = 3;
+  m.manualCFactors = 0;
+  m.alternativeC1 = 0;
+}
+
 // HEA 300 in the column layout of hea.dat: EN 10365 dimensions h 290,
 // b 300, tf 14, tw 8.5, r 27; A 112.5 cm2, Iy 18263 cm4 (182.6 x 10^6),
 // Iz 6310 cm4, It 85.17 cm4, Iw 1200 x 10^3 cm6 (catalogue values).
