@@ -159,41 +159,50 @@ Eigen largestEigen(const Mat3& A) {
   return e;
 }
 
-// The pencil D - Lambda zeta B - 2 Lambda^2 A and its rate in Lambda.
+// The pencil D - Lambda zeta B - 2 Lambda^2 A and its rate in Lambda. A
+// and B are symmetric to the bit (each entry and its mirror are the same
+// sums), so that each is worked out on and above the diagonal alone.
 struct Pencil {
   Vec3 D;
   Mat3 A, B;
   double zeta;
   Mat3 at(double L) const {
+    const double lz = L * zeta, ll = 2 * L * L;
     Mat3 F;
-    for (int i = 0; i < kTerms; ++i)
-      for (int j = 0; j < kTerms; ++j)
-        F[i][j] = (i == j ? D[i] : 0.0) - L * zeta * B[i][j] - 2 * L * L * A[i][j];
+    for (int i = 0; i < kTerms; ++i) {
+      F[i][i] = D[i] - lz * B[i][i] - ll * A[i][i];
+      for (int j = i + 1; j < kTerms; ++j) F[i][j] = F[j][i] = 0.0 - lz * B[i][j] - ll * A[i][j];
+    }
     return F;
   }
   Mat3 rate(double L) const {
+    const double z = -zeta, l4 = 4 * L;
     Mat3 F;
     for (int i = 0; i < kTerms; ++i)
-      for (int j = 0; j < kTerms; ++j) F[i][j] = -zeta * B[i][j] - 4 * L * A[i][j];
+      for (int j = i; j < kTerms; ++j) F[i][j] = F[j][i] = z * B[i][j] - l4 * A[i][j];
     return F;
   }
 };
 
-bool positiveDefinite(const Mat3& F) {
-  return F[0][0] > 0 && F[0][0] * F[1][1] - F[0][1] * F[1][0] > 0 && det(F) > 0;
-}
-
-// d det(F) = sum of the cofactors of F times dF (both symmetric).
-double detRate(const Mat3& F, const Mat3& dF) {
-  const double c00 = F[1][1] * F[2][2] - F[1][2] * F[1][2];
-  const double c11 = F[0][0] * F[2][2] - F[0][2] * F[0][2];
-  const double c22 = F[0][0] * F[1][1] - F[0][1] * F[0][1];
-  const double c01 = F[1][2] * F[0][2] - F[0][1] * F[2][2];
-  const double c02 = F[0][1] * F[1][2] - F[1][1] * F[0][2];
-  const double c12 = F[0][1] * F[0][2] - F[0][0] * F[1][2];
-  return c00 * dF[0][0] + c11 * dF[1][1] + c22 * dF[2][2] +
-         2 * (c01 * dF[0][1] + c02 * dF[0][2] + c12 * dF[1][2]);
-}
+// The cofactors of a symmetric F on and above the diagonal, and its
+// determinant expanded along the first row (the same products and sums as
+// det, so the same bits).
+struct Cofactors {
+  double c00, c11, c22, c01, c02, c12, det;
+  explicit Cofactors(const Mat3& F)
+      : c00(F[1][1] * F[2][2] - F[1][2] * F[1][2]),
+        c11(F[0][0] * F[2][2] - F[0][2] * F[0][2]),
+        c22(F[0][0] * F[1][1] - F[0][1] * F[0][1]),
+        c01(F[1][2] * F[0][2] - F[0][1] * F[2][2]),
+        c02(F[0][1] * F[1][2] - F[1][1] * F[0][2]),
+        c12(F[0][1] * F[0][2] - F[0][0] * F[1][2]),
+        det(F[0][0] * c00 + F[0][1] * c01 + F[0][2] * c02) {}
+  // d det(F) = sum of the cofactors of F times dF (dF symmetric).
+  double rate(const Mat3& dF) const {
+    return c00 * dF[0][0] + c11 * dF[1][1] + c22 * dF[2][2] +
+           2 * (c01 * dF[0][1] + c02 * dF[0][2] + c12 * dF[1][2]);
+  }
+};
 
 // The smallest positive Lambda at which the pencil is singular, from the
 // guess L. The pencil is positive definite at 0 and its least eigenvalue
@@ -206,9 +215,11 @@ double firstRoot(const Pencil& P, double L) {
   double lo = 0, hi = std::numeric_limits<double>::infinity();
   for (int step = 0; step < 200; ++step) {
     const Mat3 F = P.at(L);
-    (positiveDefinite(F) ? lo : hi) = L;
-    const double rate = detRate(F, P.rate(L));
-    double next = rate != 0 ? L - det(F) / rate : lo;
+    const Cofactors c(F);
+    const bool positiveDefinite = F[0][0] > 0 && c.c22 > 0 && c.det > 0;
+    (positiveDefinite ? lo : hi) = L;
+    const double rate = c.rate(P.rate(L));
+    double next = rate != 0 ? L - c.det / rate : lo;
     if (std::fabs(next - L) <= kClose * L) return next;
     if (!(next > lo && next < hi)) next = std::isfinite(hi) ? (lo + hi) / 2 : 2 * L;
     if (hi - lo <= kClose * lo) return next;
@@ -229,11 +240,11 @@ SegmentBuckling segmentBuckling(const SegmentShape& s, double warpingShare, doub
     P.D[i] = n * n * ((1 - warpingShare) + warpingShare * n * n);
   }
   for (int i = 0; i < kTerms; ++i)
-    for (int j = 0; j < kTerms; ++j) {
-      const int d = std::abs(i - j), sum = i + j + 2;
-      P.A[i][j] = (k.ofSquare[d] - k.ofSquare[sum]) / 2;
-      P.B[i][j] = d * d * k.ofMoment[d] - sum * sum * k.ofMoment[sum];
-      S[i][j] = P.A[i][j] / std::sqrt(P.D[i] * P.D[j]);
+    for (int j = i; j < kTerms; ++j) {
+      const int d = j - i, sum = i + j + 2;
+      P.A[i][j] = P.A[j][i] = (k.ofSquare[d] - k.ofSquare[sum]) / 2;
+      P.B[i][j] = P.B[j][i] = d * d * k.ofMoment[d] - sum * sum * k.ofMoment[sum];
+      S[i][j] = S[j][i] = P.A[i][j] / std::sqrt(P.D[i] * P.D[j]);
     }
   // At the shear centre: D b = 2 Lambda^2 A b, Lambda^2 = 1 / (2 sigma)
   // with sigma the largest eigenvalue of S.
