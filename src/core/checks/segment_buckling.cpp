@@ -38,62 +38,79 @@ using Vec3 = std::array<double, kTerms>;
 using Mat3 = std::array<Vec3, kTerms>;
 using Row = std::array<double, kHarmonics + 1>;
 
-// cos(p pi xi) and sin(p pi xi), p = 1 to 6 (index p), from those of p =
-// 1.
-struct Harmonics {
-  Row c{}, s{};
-  void set(double cos1, double sin1) {
-    c[1] = cos1, s[1] = sin1;
-    for (int p = 2; p <= kHarmonics; ++p) {
-      c[p] = c[p - 1] * cos1 - s[p - 1] * sin1;
-      s[p] = s[p - 1] * cos1 + c[p - 1] * sin1;
-    }
-  }
-};
-
 // c_p and e_p of the diagram (above).
 struct CosineMoments {
   Row ofSquare{}, ofMoment{};
 };
 
+// The harmonics p = 1 to 6 side by side (index p - 1): each is turned
+// from node to node on its own, the same steps for all six.
+using Harmonics = std::array<double, kHarmonics>;
+
+// The sums over the intervals gathered at the nodes (by parts once more):
+// with g_j the slope of the interval that ends at node j and g_j+1 that of
+// the one that starts there (0 beyond the restraints and over an interval
+// of no length),
+//   sum g_k [f]_k = sum_j f(xi_j) (g_j - g_j+1)
+// so that each node adds its cos and sin once to each sum, times
+// (g_j - g_j+1), m_j (g_j - g_j+1) and g_j^2 - g_j+1^2. At the restraints,
+// xi 0 and 1, cos(p pi xi) is 1 and (-1)^p and sin(p pi xi) 0.
 CosineMoments cosineMoments(const SegmentShape& s) {
-  Row byMoment{}, bySlope{}, ofCos{};
+  CosineMoments r;
+  if (s.count < 2) return r;
+  Harmonics byMoment, bySlope{}, ofCos;
   double square = 0;
-  // cos and sin of pi xi at the node, turned from node to node: the
-  // stations lie at equal steps, so that a step's own cos and sin are
-  // worked out only where it changes (at a restraint or a zero).
-  double c = 1, sn = 0, step = -1, cStep = 1, sStep = 0;
-  std::array<Harmonics, 2> at;  // the node before and this one, in turn
-  at[0].set(c, sn);
-  for (int k = 1; k < s.count; ++k) {
-    const Harmonics& before = at[(k - 1) % 2];
-    Harmonics& after = at[k % 2];
+  const int last = s.count - 1;
+  // The slope of the interval from node k to the next, its part of the
+  // integral of m^2 summed on the way.
+  const auto slopeFrom = [&](int k) {
+    const double h = s.xi[k + 1] - s.xi[k];
+    if (!(h > 0)) return 0.0;
+    const double m0 = s.m[k], m1 = s.m[k + 1];
+    square += h * (m0 * m0 + m0 * m1 + m1 * m1) / 3;
+    return (m1 - m0) / h;
+  };
+  double before = slopeFrom(0);
+  ofCos.fill(-before);
+  byMoment.fill(-before * s.m[0]);
+  // cos and sin of p pi xi at the node, turned from node to node by those
+  // of the step: the stations lie at equal steps, so that a step's own
+  // are worked out only where it changes (after a restraint, at a zero).
+  Harmonics c, sn{}, cStep{}, sStep{};
+  c.fill(1);
+  double step = -1;
+  for (int k = 1; k < last; ++k) {
     const double h = s.xi[k] - s.xi[k - 1];
     if (!(std::fabs(h - step) <= 1e-12)) {
       step = h;
-      cStep = std::cos(kPi * h), sStep = std::sin(kPi * h);
-    }
-    const double turned = c * cStep - sn * sStep;
-    sn = sn * cStep + c * sStep;
-    c = turned;
-    after.set(c, sn);
-    if (h > 0) {
-      const double m0 = s.m[k - 1], m1 = s.m[k];
-      const double g = (m1 - m0) / h;
-      square += h * (m0 * m0 + m0 * m1 + m1 * m1) / 3;
-      for (int p = 1; p <= kHarmonics; ++p) {
-        ofCos[p] += g * (after.c[p] - before.c[p]);
-        byMoment[p] += g * (m1 * after.c[p] - m0 * before.c[p]);
-        bySlope[p] += g * g * (after.s[p] - before.s[p]);
+      cStep[0] = std::cos(kPi * h), sStep[0] = std::sin(kPi * h);
+      for (int p = 1; p < kHarmonics; ++p) {
+        cStep[p] = cStep[p - 1] * cStep[0] - sStep[p - 1] * sStep[0];
+        sStep[p] = sStep[p - 1] * cStep[0] + cStep[p - 1] * sStep[0];
       }
     }
+    const double after = slopeFrom(k);
+    const double a = before - after, am = a * s.m[k], b = a * (before + after);
+    before = after;
+    for (int p = 0; p < kHarmonics; ++p) {
+      const double turned = c[p] * cStep[p] - sn[p] * sStep[p];
+      sn[p] = sn[p] * cStep[p] + c[p] * sStep[p];
+      c[p] = turned;
+      ofCos[p] += a * c[p];
+      byMoment[p] += am * c[p];
+      bySlope[p] += b * sn[p];
+    }
   }
-  CosineMoments r;
+  for (int p = 0; p < kHarmonics; ++p) {
+    const double sign = p % 2 == 0 ? -1.0 : 1.0;  // (-1)^(p + 1)
+    ofCos[p] += sign * before;
+    byMoment[p] += sign * before * s.m[last];
+  }
   r.ofSquare[0] = square;
   for (int p = 1; p <= kHarmonics; ++p) {
     const double w = p * kPi;
-    r.ofMoment[p] = ofCos[p] / (w * w);
-    r.ofSquare[p] = 2 * byMoment[p] / (w * w) - 2 * bySlope[p] / (w * w * w);
+    r.ofMoment[p] = ofCos[p - 1] / (w * w);
+    r.ofSquare[p] = 2 * byMoment[p - 1] / (w * w) - 2 * bySlope[p - 1] / (w * w * w);
   }
   return r;
 }
