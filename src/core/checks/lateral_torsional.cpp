@@ -156,7 +156,7 @@ double myAt(const MemberDiagrams& d, double x) {
 // the tables take the end-moment ratio of a sense at least -1.
 SegmentShape segmentShape(const MemberDiagrams& d, int i, int n, MomentSense sense, double Mn) {
   const double from = 50.0 * i / (n + 1), to = 50.0 * (i + 1) / (n + 1);
-  std::array<double, 53> x{}, M{};
+  std::array<double, 53> x, M;  // the first count
   int count = 0;
   const auto add = [&](double xx, double MM) { x[count] = xx, M[count] = MM, ++count; };
   add(from, myAt(d, from));

@@ -26,7 +26,10 @@ struct SegmentShape {
   // diagram in each interval.
   static constexpr int kMaxNodes = 112;
   int count = 0;
-  std::array<double, kMaxNodes> xi{}, m{};
+  // The first count nodes; those beyond are left as they come (a shape is
+  // made afresh for each segment, and its nodes are written as they are
+  // found).
+  std::array<double, kMaxNodes> xi, m;
 };
 
 // What the segment's buckling gives: C1 (its critical moment with the
