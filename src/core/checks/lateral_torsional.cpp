@@ -370,11 +370,11 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   // moments alone. (The family's group is looked up once a segment, not at
   // each station.)
   const bool hoggingOnly = vippingGroup(m.sectionType) == VippingGroup::BySign;
-  const auto ltbMoment = [&](int j) {
-    const double M = at(d.My, j);
-    return hoggingOnly ? std::min(M, 0.0) : M;
-  };
-  const double M1 = ltbMoment(j1), M2 = ltbMoment(j2);
+  const auto ltbMoment = [&](double M) { return hoggingOnly ? std::min(M, 0.0) : M; };
+  // The end stations read through at() (a station outside the diagram is
+  // a failure); those between them lie inside, each read once a loop.
+  const double M1 = ltbMoment(at(d.My, j1)), M2 = ltbMoment(at(d.My, j2));
+  const auto station = [&](int j) { return ltbMoment(d.My[static_cast<std::size_t>(j)]); };
   // The larger end moment and the other one. Equal end moments of opposite
   // signs compress one flange at each end: either sign takes the first
   // end, a sense its own, so that the member turned end for end gives the
@@ -384,12 +384,13 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   const double Mother = secondLarger ? M1 : M2;
   double psi = Mref == 0 ? 0.0 : std::clamp(Mother / Mref, -1.0, 1.0);
   // A larger moment between the end stations: uniform moment of that size.
-  int jPeak = -1;
-  for (int j = j1 + 1; j < j2; ++j)
-    if (jPeak < 0 || size(ltbMoment(j)) > size(ltbMoment(jPeak))) jPeak = j;
-  if (jPeak >= 0) {
-    const double peak = ltbMoment(jPeak);
-    if (size(peak) > 0 && size(peak) > size(Mref) * (1 + 1e-5)) {
+  if (j2 > j1 + 1) {
+    double peak = station(j1 + 1), peakSize = size(peak);
+    for (int j = j1 + 2; j < j2; ++j) {
+      const double M = station(j);
+      if (size(M) > peakSize) peak = M, peakSize = size(M);
+    }
+    if (peakSize > 0 && peakSize > size(Mref) * (1 + 1e-5)) {
       Mref = peak;
       psi = 1;
     }
@@ -399,8 +400,11 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   double MEd = Mref;
   if (sense != 0) {
     MEd = 0;
-    for (int j = j1; j <= j2; ++j)
-      if (sense * ltbMoment(j) > sense * MEd) MEd = ltbMoment(j);
+    double largest = 0;  // sense * MEd
+    for (int j = j1; j <= j2; ++j) {
+      const double M = station(j);
+      if (sense * M > largest) MEd = M, largest = sense * M;
+    }
   }
   return {Mref, psi, MEd};
 }
