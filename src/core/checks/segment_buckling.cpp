@@ -176,28 +176,28 @@ Eigen largestEigen(const Mat3& A) {
   return e;
 }
 
+// A symmetric matrix by its entries on and above the diagonal.
+struct Symmetric {
+  double f00, f11, f22, f01, f02, f12;
+};
+
 // The pencil D - Lambda zeta B - 2 Lambda^2 A and its rate in Lambda. A
 // and B are symmetric to the bit (each entry and its mirror are the same
-// sums), so that each is worked out on and above the diagonal alone.
+// sums), and so are both.
 struct Pencil {
   Vec3 D;
   Mat3 A, B;
   double zeta;
-  Mat3 at(double L) const {
+  Symmetric at(double L) const {
     const double lz = L * zeta, ll = 2 * L * L;
-    Mat3 F;
-    for (int i = 0; i < kTerms; ++i) {
-      F[i][i] = D[i] - lz * B[i][i] - ll * A[i][i];
-      for (int j = i + 1; j < kTerms; ++j) F[i][j] = F[j][i] = 0.0 - lz * B[i][j] - ll * A[i][j];
-    }
-    return F;
+    const auto on = [&](int i) { return D[i] - lz * B[i][i] - ll * A[i][i]; };
+    const auto off = [&](int i, int j) { return 0.0 - lz * B[i][j] - ll * A[i][j]; };
+    return {on(0), on(1), on(2), off(0, 1), off(0, 2), off(1, 2)};
   }
-  Mat3 rate(double L) const {
+  Symmetric rate(double L) const {
     const double z = -zeta, l4 = 4 * L;
-    Mat3 F;
-    for (int i = 0; i < kTerms; ++i)
-      for (int j = i; j < kTerms; ++j) F[i][j] = F[j][i] = z * B[i][j] - l4 * A[i][j];
-    return F;
+    const auto entry = [&](int i, int j) { return z * B[i][j] - l4 * A[i][j]; };
+    return {entry(0, 0), entry(1, 1), entry(2, 2), entry(0, 1), entry(0, 2), entry(1, 2)};
   }
 };
 
@@ -206,18 +206,18 @@ struct Pencil {
 // det, so the same bits).
 struct Cofactors {
   double c00, c11, c22, c01, c02, c12, det;
-  explicit Cofactors(const Mat3& F)
-      : c00(F[1][1] * F[2][2] - F[1][2] * F[1][2]),
-        c11(F[0][0] * F[2][2] - F[0][2] * F[0][2]),
-        c22(F[0][0] * F[1][1] - F[0][1] * F[0][1]),
-        c01(F[1][2] * F[0][2] - F[0][1] * F[2][2]),
-        c02(F[0][1] * F[1][2] - F[1][1] * F[0][2]),
-        c12(F[0][1] * F[0][2] - F[0][0] * F[1][2]),
-        det(F[0][0] * c00 + F[0][1] * c01 + F[0][2] * c02) {}
+  explicit Cofactors(const Symmetric& F)
+      : c00(F.f11 * F.f22 - F.f12 * F.f12),
+        c11(F.f00 * F.f22 - F.f02 * F.f02),
+        c22(F.f00 * F.f11 - F.f01 * F.f01),
+        c01(F.f12 * F.f02 - F.f01 * F.f22),
+        c02(F.f01 * F.f12 - F.f11 * F.f02),
+        c12(F.f01 * F.f02 - F.f00 * F.f12),
+        det(F.f00 * c00 + F.f01 * c01 + F.f02 * c02) {}
   // d det(F) = sum of the cofactors of F times dF (dF symmetric).
-  double rate(const Mat3& dF) const {
-    return c00 * dF[0][0] + c11 * dF[1][1] + c22 * dF[2][2] +
-           2 * (c01 * dF[0][1] + c02 * dF[0][2] + c12 * dF[1][2]);
+  double rate(const Symmetric& dF) const {
+    return c00 * dF.f00 + c11 * dF.f11 + c22 * dF.f22 +
+           2 * (c01 * dF.f01 + c02 * dF.f02 + c12 * dF.f12);
   }
 };
 
@@ -231,9 +231,9 @@ double firstRoot(const Pencil& P, double L) {
   constexpr double kClose = 1e-13;  // relative; the determinant's rounding allows no closer
   double lo = 0, hi = std::numeric_limits<double>::infinity();
   for (int step = 0; step < 200; ++step) {
-    const Mat3 F = P.at(L);
+    const Symmetric F = P.at(L);
     const Cofactors c(F);
-    const bool positiveDefinite = F[0][0] > 0 && c.c22 > 0 && c.det > 0;
+    const bool positiveDefinite = F.f00 > 0 && c.c22 > 0 && c.det > 0;
     (positiveDefinite ? lo : hi) = L;
     const double rate = c.rate(P.rate(L));
     double next = rate != 0 ? L - c.det / rate : lo;
