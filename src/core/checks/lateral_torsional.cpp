@@ -22,7 +22,8 @@
 //   Yong, Serna), as the whole member takes the tables' rows at kLT. C3
 //   stays that of the tables by the end-moment ratio (a larger moment
 //   between the ends: psi = 1), with psi_f and zj of the flange its moment
-//   compresses.
+//   compresses. Its C1 and C2 are kept for the questions a run asks again
+//   (ownDiagramFactors), keyed on every input they take.
 // - Under end forces every segment is straight between its end moments
 //   and takes C1 and C3 of the ECCS tables by their ratio psi, as before.
 //   For a straight diagram the tables lie 3 % (psi = 0) to 10 % (psi = -1)

@@ -183,7 +183,7 @@ struct Symmetric {
 
 // The pencil D - Lambda zeta B - 2 Lambda^2 A and its rate in Lambda. A
 // and B are symmetric to the bit (each entry and its mirror are the same
-// sums), and so are both.
+// sums), and so are the pencil and its rate.
 struct Pencil {
   Vec3 D;
   Mat3 A, B;

@@ -18,9 +18,10 @@
 namespace membrix {
 
 // A segment's moment diagram, straight between its nodes: xi from 0 at one
-// restraint to 1 at the other (ascending), m the moment over the one the
-// check takes (the sign of each moment kept, so that its curvature gives
-// the direction of the load).
+// restraint to 1 at the other (ascending; the first node at 0 and the last
+// at 1 exactly, where the buckling takes the sines' values exact), m the
+// moment over the one the check takes (the sign of each moment kept, so
+// that its curvature gives the direction of the load).
 struct SegmentShape {
   // The 51 stations of the member, the two restraints and a zero of the
   // diagram in each interval.
