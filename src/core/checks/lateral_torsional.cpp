@@ -22,7 +22,8 @@
 //   Yong, Serna), as the whole member takes the tables' rows at kLT. C3
 //   stays that of the tables by the end-moment ratio (a larger moment
 //   between the ends: psi = 1), with psi_f and zj of the flange its moment
-//   compresses.
+//   compresses. Its C1 and C2 are kept for the questions a run asks again
+//   (ownDiagramFactors), keyed on every input they take.
 // - Under end forces every segment is straight between its end moments
 //   and takes C1 and C3 of the ECCS tables by their ratio psi, as before.
 //   For a straight diagram the tables lie 3 % (psi = 0) to 10 % (psi = -1)
@@ -66,6 +67,7 @@
 #include <optional>
 #include <string>
 
+#include "base/kept_answers.h"
 #include "base/number_format.h"
 #include "checks/critical_moment.h"
 #include "checks/ltb_reduction.h"
@@ -143,47 +145,83 @@ std::optional<double> segmentMcr(const Model& m, double kL, double C1, double C3
 // My of the diagram at x stations from x = 0 (0 to 50), straight between
 // the stations.
 double myAt(const MemberDiagrams& d, double x) {
+  // j and j + 1 are stations: 0 to 50.
   const int j = std::clamp(static_cast<int>(std::floor(x)), 0, 49);
-  const double f = x - j, a = at(d.My, j);
-  return f == 0 ? a : a + f * (at(d.My, j + 1) - a);
+  const double f = x - j, a = d.My[j];
+  return f == 0 ? a : a + f * (d.My[j + 1] - a);
 }
 
-// Segment i of n + 1 between its restraints at 50 i / (n + 1) and 50 (i +
-// 1) / (n + 1) stations, over Mn (kNm, not 0): the moments of the stations
-// between them and those at the restraints read between two stations. A
-// sense takes the moments of the other sign at most as large as its own
-// largest (scaled down, each zero of the diagram kept where it lies), as
-// the tables take the end-moment ratio of a sense at least -1.
-SegmentShape segmentShape(const MemberDiagrams& d, int i, int n, MomentSense sense, double Mn) {
-  const double from = 50.0 * i / (n + 1), to = 50.0 * (i + 1) / (n + 1);
-  std::array<double, 53> x{}, M{};
-  int count = 0;
-  const auto add = [&](double xx, double MM) { x[count] = xx, M[count] = MM, ++count; };
-  add(from, myAt(d, from));
-  for (int j = static_cast<int>(std::floor(from)) + 1; j < to; ++j) add(j, at(d.My, j));
-  add(to, myAt(d, to));
+// The moments of segment i of n + 1 between its restraints at 50 i / (n +
+// 1) and 50 (i + 1) / (n + 1) stations (kNm): at the restraints, read
+// between two stations, and at the stations between them.
+struct SegmentMoments {
+  double from, to;
+  int firstStation;  // the station of the second node
+  int count;
+  std::array<double, 53> M;  // the first count
+  // The node's place, in stations from x = 0.
+  double x(int k) const { return k == 0 ? from : k == count - 1 ? to : firstStation + k - 1; }
+};
 
-  double otherShare = 1;
-  if (sense != 0) {
-    double own = 0, other = 0;
-    for (int k = 0; k < count; ++k) {
-      own = std::max(own, sense * M[k]);
-      other = std::max(other, -sense * M[k]);
-    }
-    if (other > own) otherShare = own / other;
-  }
-  SegmentShape s;
-  const auto node = [&](double xx, double MM) {
-    s.xi[s.count] = (xx - from) / (to - from);
-    s.m[s.count] = (sense * MM < 0 ? otherShare : 1.0) * MM / Mn;
-    ++s.count;
-  };
-  for (int k = 0; k < count; ++k) {
-    if (k > 0 && otherShare < 1 && ((M[k - 1] > 0 && M[k] < 0) || (M[k - 1] < 0 && M[k] > 0)))
-      node(x[k - 1] + (x[k] - x[k - 1]) * M[k - 1] / (M[k - 1] - M[k]), 0.0);
-    node(x[k], M[k]);
-  }
+SegmentMoments segmentMoments(const MemberDiagrams& d, int i, int n) {
+  SegmentMoments s;
+  s.from = 50.0 * i / (n + 1), s.to = 50.0 * (i + 1) / (n + 1);
+  s.firstStation = static_cast<int>(std::floor(s.from)) + 1;
+  // The stations below `to` (at most 50).
+  const int end = static_cast<int>(std::ceil(s.to));
+  int k = 0;
+  s.M[k++] = myAt(d, s.from);
+  for (int j = s.firstStation; j < end; ++j) s.M[k++] = d.My[j];
+  s.M[k++] = myAt(d, s.to);
+  s.count = k;
   return s;
+}
+
+// What each sign's moments keep of their size in the sense: a sense takes
+// the moments of the other sign at most as large as its own largest
+// (scaled down, each zero of the diagram kept where it lies), as the
+// tables take the end-moment ratio of a sense at least -1. Either sign
+// keeps them whole where that sign's are not the larger, and so in both
+// senses of a diagram neither of whose signs is scaled.
+struct SignShares {
+  double positive = 1, negative = 1;
+};
+
+SignShares signShares(const SegmentMoments& s, MomentSense sense) {
+  SignShares shares;
+  if (sense == 0) return shares;
+  // The largest moment of each sign, 0 where it has none.
+  double positive = 0, negative = 0;
+  for (int k = 0; k < s.count; ++k) {
+    positive = std::max(positive, s.M[k]);
+    negative = std::max(negative, -s.M[k]);
+  }
+  const double own = sense > 0 ? positive : negative, other = sense > 0 ? negative : positive;
+  if (other > own) (sense > 0 ? shares.negative : shares.positive) = own / other;
+  return shares;
+}
+
+// The segment's diagram over Mn (kNm, not 0), each sign's moments at its
+// share, a zero between two stations of opposite signs added where one
+// sign is scaled down (where it lies in the diagram).
+SegmentShape segmentShape(const SegmentMoments& s, SignShares shares, double Mn) {
+  const bool scaled = shares.positive < 1 || shares.negative < 1;
+  SegmentShape shape;
+  const auto node = [&](double x, double M) {
+    const double share = M > 0 ? shares.positive : M < 0 ? shares.negative : 1.0;
+    shape.xi[shape.count] = (x - s.from) / (s.to - s.from);
+    shape.m[shape.count] = share * M / Mn;
+    ++shape.count;
+  };
+  for (int k = 0; k < s.count; ++k) {
+    if (k > 0 && scaled) {
+      const double M0 = s.M[k - 1], M1 = s.M[k];
+      if ((M0 > 0 && M1 < 0) || (M0 < 0 && M1 > 0))
+        node(s.x(k - 1) + (s.x(k) - s.x(k - 1)) * M0 / (M0 - M1), 0.0);
+    }
+    node(s.x(k), s.M[k]);
+  }
+  return shape;
 }
 
 // C1 of the general expression at k over C1 at k = 1 for the segment's
@@ -213,17 +251,51 @@ struct OwnDiagramFactors {
   double C1, C2, C2zg;
 };
 
+// A segment's moments in the key of its kept factors: each to the bit.
+struct MomentNumbers {
+  static bool same(double a, double b) { return sameBits(a, b); }
+  static bool finite(double M) { return std::isfinite(M); }
+};
+using MomentsKey = ListKey<double, MomentNumbers, false>;
+
+// The segment's factors are worked out afresh only for a question not
+// asked before: a run asks them again for a diagram that did not change
+// (the same member recalculated, another steel grade, the trials of 6.10a
+// and 6.10b where their diagrams are equal, both senses of a diagram
+// neither of whose signs is scaled), and a recalculation after an edit
+// mostly for the same. The key holds every input of the factors: the
+// segment's place (i of n + 1), its moments as they enter, the share each
+// sign keeps in the sense and the moment they are taken over (what the
+// sense does to the shape), the section's and member's values of Mcr0 and
+// of the load's height, and kLT (the end restraint's ratio).
 OwnDiagramFactors ownDiagramFactors(const Model& m, const MemberDiagrams& d, int i, int n,
                                     MomentSense sense, double MEd, double zg) {
-  const SegmentShape shape = segmentShape(d, i, n, sense, std::fabs(MEd));
-  // Fork ends at the restraints, L / (n + 1) apart (mm).
-  const double L = 1000.0 * m.L / (n + 1);
-  const double warping = kPiSquared * m.E * m.Iw;
-  const double torsion = L * L * shearModulus(m.E) * m.Ix;
-  const double R = std::sqrt((warping + torsion) / (kPiSquared * m.E * m.Iz));  // Mcr0 / Ncr
-  const SegmentBuckling b = segmentBuckling(shape, warping / (warping + torsion), zg / R);
-  const double C1 = m.kLT == 1 ? b.C1 : b.C1 * endRestraintRatio(shape, m.kLT);
-  return {C1, b.C2, b.t * R};
+  const SegmentMoments moments = segmentMoments(d, i, n);
+  const SignShares shares = signShares(moments, sense);
+  const double Mn = std::fabs(MEd);
+  struct Key {
+    int i, n;
+    KeyNumber Mn, positive, negative, L, E, Iw, Ix, Iz, zg, kLT;
+    MomentsKey moments;
+    bool operator==(const Key&) const = default;
+  };
+  // Kept apart for each segment of a member (seven at most, restraintCount):
+  // a run asks a segment in each sense and for each diagram it checks.
+  thread_local std::array<KeptAnswers<Key, OwnDiagramFactors, 8>, 7> keptBySegment;
+  // (The key's list views the moments: a key kept copies them.)
+  const Key key{i, n, Mn, shares.positive, shares.negative, m.L, m.E, m.Iw, m.Ix, m.Iz, zg, m.kLT,
+                MomentsKey({moments.M.data(), static_cast<std::size_t>(moments.count)})};
+  return at(keptBySegment, i).answer(key, [&]() -> OwnDiagramFactors {
+    const SegmentShape shape = segmentShape(moments, shares, Mn);
+    // Fork ends at the restraints, L / (n + 1) apart (mm).
+    const double L = 1000.0 * m.L / (n + 1);
+    const double warping = kPiSquared * m.E * m.Iw;
+    const double torsion = L * L * shearModulus(m.E) * m.Ix;
+    const double R = std::sqrt((warping + torsion) / (kPiSquared * m.E * m.Iz));  // Mcr0 / Ncr
+    const SegmentBuckling b = segmentBuckling(shape, warping / (warping + torsion), zg / R);
+    const double C1 = m.kLT == 1 ? b.C1 : b.C1 * endRestraintRatio(shape, m.kLT);
+    return {C1, b.C2, b.t * R};
+  });
 }
 
 // Range text of the governing segment g of n + 1 and the caption of the
@@ -299,11 +371,11 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   // moments alone. (The family's group is looked up once a segment, not at
   // each station.)
   const bool hoggingOnly = vippingGroup(m.sectionType) == VippingGroup::BySign;
-  const auto ltbMoment = [&](int j) {
-    const double M = at(d.My, j);
-    return hoggingOnly ? std::min(M, 0.0) : M;
-  };
-  const double M1 = ltbMoment(j1), M2 = ltbMoment(j2);
+  const auto ltbMoment = [&](double M) { return hoggingOnly ? std::min(M, 0.0) : M; };
+  // The end stations read through at() (a station outside the diagram is
+  // a failure); those between them lie inside, each read once a loop.
+  const double M1 = ltbMoment(at(d.My, j1)), M2 = ltbMoment(at(d.My, j2));
+  const auto station = [&](int j) { return ltbMoment(d.My[static_cast<std::size_t>(j)]); };
   // The larger end moment and the other one. Equal end moments of opposite
   // signs compress one flange at each end: either sign takes the first
   // end, a sense its own, so that the member turned end for end gives the
@@ -313,12 +385,13 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   const double Mother = secondLarger ? M1 : M2;
   double psi = Mref == 0 ? 0.0 : std::clamp(Mother / Mref, -1.0, 1.0);
   // A larger moment between the end stations: uniform moment of that size.
-  int jPeak = -1;
-  for (int j = j1 + 1; j < j2; ++j)
-    if (jPeak < 0 || size(ltbMoment(j)) > size(ltbMoment(jPeak))) jPeak = j;
-  if (jPeak >= 0) {
-    const double peak = ltbMoment(jPeak);
-    if (size(peak) > 0 && size(peak) > size(Mref) * (1 + 1e-5)) {
+  if (j2 > j1 + 1) {
+    double peak = station(j1 + 1), peakSize = size(peak);
+    for (int j = j1 + 2; j < j2; ++j) {
+      const double M = station(j);
+      if (size(M) > peakSize) peak = M, peakSize = size(M);
+    }
+    if (peakSize > 0 && peakSize > size(Mref) * (1 + 1e-5)) {
       Mref = peak;
       psi = 1;
     }
@@ -328,8 +401,11 @@ SegmentDiagram segmentDiagram(const Model& m, const MemberDiagrams& d, int j1, i
   double MEd = Mref;
   if (sense != 0) {
     MEd = 0;
-    for (int j = j1; j <= j2; ++j)
-      if (sense * ltbMoment(j) > sense * MEd) MEd = ltbMoment(j);
+    double largest = 0;  // sense * MEd
+    for (int j = j1; j <= j2; ++j) {
+      const double M = station(j);
+      if (sense * M > largest) MEd = M, largest = sense * M;
+    }
   }
   return {Mref, psi, MEd};
 }

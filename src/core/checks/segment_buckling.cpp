@@ -38,62 +38,79 @@ using Vec3 = std::array<double, kTerms>;
 using Mat3 = std::array<Vec3, kTerms>;
 using Row = std::array<double, kHarmonics + 1>;
 
-// cos(p pi xi) and sin(p pi xi), p = 1 to 6 (index p), from those of p =
-// 1.
-struct Harmonics {
-  Row c{}, s{};
-  void set(double cos1, double sin1) {
-    c[1] = cos1, s[1] = sin1;
-    for (int p = 2; p <= kHarmonics; ++p) {
-      c[p] = c[p - 1] * cos1 - s[p - 1] * sin1;
-      s[p] = s[p - 1] * cos1 + c[p - 1] * sin1;
-    }
-  }
-};
-
 // c_p and e_p of the diagram (above).
 struct CosineMoments {
   Row ofSquare{}, ofMoment{};
 };
 
+// The harmonics p = 1 to 6 side by side (index p - 1): each is turned
+// from node to node on its own, the same steps for all six.
+using Harmonics = std::array<double, kHarmonics>;
+
+// The sums over the intervals gathered at the nodes (by parts once more):
+// with g_j the slope of the interval that ends at node j and g_j+1 that of
+// the one that starts there (0 beyond the restraints and over an interval
+// of no length),
+//   sum g_k [f]_k = sum_j f(xi_j) (g_j - g_j+1)
+// so that each node adds its cos and sin once to each sum, times
+// (g_j - g_j+1), m_j (g_j - g_j+1) and g_j^2 - g_j+1^2. At the restraints,
+// xi 0 and 1, cos(p pi xi) is 1 and (-1)^p and sin(p pi xi) 0.
 CosineMoments cosineMoments(const SegmentShape& s) {
-  Row byMoment{}, bySlope{}, ofCos{};
+  CosineMoments r;
+  if (s.count < 2) return r;
+  Harmonics byMoment, bySlope{}, ofCos;
   double square = 0;
-  // cos and sin of pi xi at the node, turned from node to node: the
-  // stations lie at equal steps, so that a step's own cos and sin are
-  // worked out only where it changes (at a restraint or a zero).
-  double c = 1, sn = 0, step = -1, cStep = 1, sStep = 0;
-  std::array<Harmonics, 2> at;  // the node before and this one, in turn
-  at[0].set(c, sn);
-  for (int k = 1; k < s.count; ++k) {
-    const Harmonics& before = at[(k - 1) % 2];
-    Harmonics& after = at[k % 2];
+  const int last = s.count - 1;
+  // The slope of the interval from node k to the next, its part of the
+  // integral of m^2 summed on the way.
+  const auto slopeFrom = [&](int k) {
+    const double h = s.xi[k + 1] - s.xi[k];
+    if (!(h > 0)) return 0.0;
+    const double m0 = s.m[k], m1 = s.m[k + 1];
+    square += h * (m0 * m0 + m0 * m1 + m1 * m1) / 3;
+    return (m1 - m0) / h;
+  };
+  double before = slopeFrom(0);
+  ofCos.fill(-before);
+  byMoment.fill(-before * s.m[0]);
+  // cos and sin of p pi xi at the node, turned from node to node by those
+  // of the step: the stations lie at equal steps, so that a step's own
+  // are worked out only where it changes (after a restraint, at a zero).
+  Harmonics c, sn{}, cStep{}, sStep{};
+  c.fill(1);
+  double step = -1;
+  for (int k = 1; k < last; ++k) {
     const double h = s.xi[k] - s.xi[k - 1];
     if (!(std::fabs(h - step) <= 1e-12)) {
       step = h;
-      cStep = std::cos(kPi * h), sStep = std::sin(kPi * h);
-    }
-    const double turned = c * cStep - sn * sStep;
-    sn = sn * cStep + c * sStep;
-    c = turned;
-    after.set(c, sn);
-    if (h > 0) {
-      const double m0 = s.m[k - 1], m1 = s.m[k];
-      const double g = (m1 - m0) / h;
-      square += h * (m0 * m0 + m0 * m1 + m1 * m1) / 3;
-      for (int p = 1; p <= kHarmonics; ++p) {
-        ofCos[p] += g * (after.c[p] - before.c[p]);
-        byMoment[p] += g * (m1 * after.c[p] - m0 * before.c[p]);
-        bySlope[p] += g * g * (after.s[p] - before.s[p]);
+      cStep[0] = std::cos(kPi * h), sStep[0] = std::sin(kPi * h);
+      for (int p = 1; p < kHarmonics; ++p) {
+        cStep[p] = cStep[p - 1] * cStep[0] - sStep[p - 1] * sStep[0];
+        sStep[p] = sStep[p - 1] * cStep[0] + cStep[p - 1] * sStep[0];
       }
     }
+    const double after = slopeFrom(k);
+    const double a = before - after, am = a * s.m[k], b = a * (before + after);
+    before = after;
+    for (int p = 0; p < kHarmonics; ++p) {
+      const double turned = c[p] * cStep[p] - sn[p] * sStep[p];
+      sn[p] = sn[p] * cStep[p] + c[p] * sStep[p];
+      c[p] = turned;
+      ofCos[p] += a * c[p];
+      byMoment[p] += am * c[p];
+      bySlope[p] += b * sn[p];
+    }
   }
-  CosineMoments r;
+  for (int p = 0; p < kHarmonics; ++p) {
+    const double sign = p % 2 == 0 ? -1.0 : 1.0;  // (-1)^(p + 1)
+    ofCos[p] += sign * before;
+    byMoment[p] += sign * before * s.m[last];
+  }
   r.ofSquare[0] = square;
   for (int p = 1; p <= kHarmonics; ++p) {
     const double w = p * kPi;
-    r.ofMoment[p] = ofCos[p] / (w * w);
-    r.ofSquare[p] = 2 * byMoment[p] / (w * w) - 2 * bySlope[p] / (w * w * w);
+    r.ofMoment[p] = ofCos[p - 1] / (w * w);
+    r.ofSquare[p] = 2 * byMoment[p - 1] / (w * w) - 2 * bySlope[p - 1] / (w * w * w);
   }
   return r;
 }
@@ -159,41 +176,50 @@ Eigen largestEigen(const Mat3& A) {
   return e;
 }
 
-// The pencil D - Lambda zeta B - 2 Lambda^2 A and its rate in Lambda.
+// A symmetric matrix by its entries on and above the diagonal.
+struct Symmetric {
+  double f00, f11, f22, f01, f02, f12;
+};
+
+// The pencil D - Lambda zeta B - 2 Lambda^2 A and its rate in Lambda. A
+// and B are symmetric to the bit (each entry and its mirror are the same
+// sums), and so are the pencil and its rate.
 struct Pencil {
   Vec3 D;
   Mat3 A, B;
   double zeta;
-  Mat3 at(double L) const {
-    Mat3 F;
-    for (int i = 0; i < kTerms; ++i)
-      for (int j = 0; j < kTerms; ++j)
-        F[i][j] = (i == j ? D[i] : 0.0) - L * zeta * B[i][j] - 2 * L * L * A[i][j];
-    return F;
+  Symmetric at(double L) const {
+    const double lz = L * zeta, ll = 2 * L * L;
+    const auto on = [&](int i) { return D[i] - lz * B[i][i] - ll * A[i][i]; };
+    const auto off = [&](int i, int j) { return 0.0 - lz * B[i][j] - ll * A[i][j]; };
+    return {on(0), on(1), on(2), off(0, 1), off(0, 2), off(1, 2)};
   }
-  Mat3 rate(double L) const {
-    Mat3 F;
-    for (int i = 0; i < kTerms; ++i)
-      for (int j = 0; j < kTerms; ++j) F[i][j] = -zeta * B[i][j] - 4 * L * A[i][j];
-    return F;
+  Symmetric rate(double L) const {
+    const double z = -zeta, l4 = 4 * L;
+    const auto entry = [&](int i, int j) { return z * B[i][j] - l4 * A[i][j]; };
+    return {entry(0, 0), entry(1, 1), entry(2, 2), entry(0, 1), entry(0, 2), entry(1, 2)};
   }
 };
 
-bool positiveDefinite(const Mat3& F) {
-  return F[0][0] > 0 && F[0][0] * F[1][1] - F[0][1] * F[1][0] > 0 && det(F) > 0;
-}
-
-// d det(F) = sum of the cofactors of F times dF (both symmetric).
-double detRate(const Mat3& F, const Mat3& dF) {
-  const double c00 = F[1][1] * F[2][2] - F[1][2] * F[1][2];
-  const double c11 = F[0][0] * F[2][2] - F[0][2] * F[0][2];
-  const double c22 = F[0][0] * F[1][1] - F[0][1] * F[0][1];
-  const double c01 = F[1][2] * F[0][2] - F[0][1] * F[2][2];
-  const double c02 = F[0][1] * F[1][2] - F[1][1] * F[0][2];
-  const double c12 = F[0][1] * F[0][2] - F[0][0] * F[1][2];
-  return c00 * dF[0][0] + c11 * dF[1][1] + c22 * dF[2][2] +
-         2 * (c01 * dF[0][1] + c02 * dF[0][2] + c12 * dF[1][2]);
-}
+// The cofactors of a symmetric F on and above the diagonal, and its
+// determinant expanded along the first row (the same products and sums as
+// det, so the same bits).
+struct Cofactors {
+  double c00, c11, c22, c01, c02, c12, det;
+  explicit Cofactors(const Symmetric& F)
+      : c00(F.f11 * F.f22 - F.f12 * F.f12),
+        c11(F.f00 * F.f22 - F.f02 * F.f02),
+        c22(F.f00 * F.f11 - F.f01 * F.f01),
+        c01(F.f12 * F.f02 - F.f01 * F.f22),
+        c02(F.f01 * F.f12 - F.f11 * F.f02),
+        c12(F.f01 * F.f02 - F.f00 * F.f12),
+        det(F.f00 * c00 + F.f01 * c01 + F.f02 * c02) {}
+  // d det(F) = sum of the cofactors of F times dF (dF symmetric).
+  double rate(const Symmetric& dF) const {
+    return c00 * dF.f00 + c11 * dF.f11 + c22 * dF.f22 +
+           2 * (c01 * dF.f01 + c02 * dF.f02 + c12 * dF.f12);
+  }
+};
 
 // The smallest positive Lambda at which the pencil is singular, from the
 // guess L. The pencil is positive definite at 0 and its least eigenvalue
@@ -205,10 +231,12 @@ double firstRoot(const Pencil& P, double L) {
   constexpr double kClose = 1e-13;  // relative; the determinant's rounding allows no closer
   double lo = 0, hi = std::numeric_limits<double>::infinity();
   for (int step = 0; step < 200; ++step) {
-    const Mat3 F = P.at(L);
-    (positiveDefinite(F) ? lo : hi) = L;
-    const double rate = detRate(F, P.rate(L));
-    double next = rate != 0 ? L - det(F) / rate : lo;
+    const Symmetric F = P.at(L);
+    const Cofactors c(F);
+    const bool positiveDefinite = F.f00 > 0 && c.c22 > 0 && c.det > 0;
+    (positiveDefinite ? lo : hi) = L;
+    const double rate = c.rate(P.rate(L));
+    double next = rate != 0 ? L - c.det / rate : lo;
     if (std::fabs(next - L) <= kClose * L) return next;
     if (!(next > lo && next < hi)) next = std::isfinite(hi) ? (lo + hi) / 2 : 2 * L;
     if (hi - lo <= kClose * lo) return next;
@@ -229,11 +257,11 @@ SegmentBuckling segmentBuckling(const SegmentShape& s, double warpingShare, doub
     P.D[i] = n * n * ((1 - warpingShare) + warpingShare * n * n);
   }
   for (int i = 0; i < kTerms; ++i)
-    for (int j = 0; j < kTerms; ++j) {
-      const int d = std::abs(i - j), sum = i + j + 2;
-      P.A[i][j] = (k.ofSquare[d] - k.ofSquare[sum]) / 2;
-      P.B[i][j] = d * d * k.ofMoment[d] - sum * sum * k.ofMoment[sum];
-      S[i][j] = P.A[i][j] / std::sqrt(P.D[i] * P.D[j]);
+    for (int j = i; j < kTerms; ++j) {
+      const int d = j - i, sum = i + j + 2;
+      P.A[i][j] = P.A[j][i] = (k.ofSquare[d] - k.ofSquare[sum]) / 2;
+      P.B[i][j] = P.B[j][i] = d * d * k.ofMoment[d] - sum * sum * k.ofMoment[sum];
+      S[i][j] = S[j][i] = P.A[i][j] / std::sqrt(P.D[i] * P.D[j]);
     }
   // At the shear centre: D b = 2 Lambda^2 A b, Lambda^2 = 1 / (2 sigma)
   // with sigma the largest eigenvalue of S.

@@ -18,15 +18,19 @@
 namespace membrix {
 
 // A segment's moment diagram, straight between its nodes: xi from 0 at one
-// restraint to 1 at the other (ascending), m the moment over the one the
-// check takes (the sign of each moment kept, so that its curvature gives
-// the direction of the load).
+// restraint to 1 at the other (ascending; the first node at 0 and the last
+// at 1 exactly, where the buckling takes the sines' values exact), m the
+// moment over the one the check takes (the sign of each moment kept, so
+// that its curvature gives the direction of the load).
 struct SegmentShape {
   // The 51 stations of the member, the two restraints and a zero of the
   // diagram in each interval.
   static constexpr int kMaxNodes = 112;
   int count = 0;
-  std::array<double, kMaxNodes> xi{}, m{};
+  // The first count nodes; those beyond are left as they come (a shape is
+  // made afresh for each segment, and its nodes are written as they are
+  // found).
+  std::array<double, kMaxNodes> xi, m;
 };
 
 // What the segment's buckling gives: C1 (its critical moment with the

@@ -7,8 +7,15 @@
 // mm4, Iw 1.991e11 mm6, h 330.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "checks/lateral_torsional.h"
 #include "checks/ltb_values.h"
@@ -271,6 +278,115 @@ TEST(SegmentByItsOwnDiagram, ASmallLoadMovesItsMcrSmoothly) {
     if (q == 0) before = at(v.mcrSegment, 0);
     else EXPECT_NEAR(at(v.mcrSegment, 0), before, 1e-5 * before);
   }
+}
+
+// The factors of a segment kept for a question asked again are those
+// worked out afresh (a new thread keeps none), to the bit. Asked in turn,
+// twice over, each question after one that differs from it in one input
+// only, whose factors differ from its own, so that an answer kept for the
+// one and taken for the other would show:
+// - IPE 330 over 12 m with two restraints on the top flange, My = 720 x (1
+//   - x) - 120 (1 - x) kNm in the sense of its sagging moments (its first
+//   segment runs from -120 to +80 kNm: the sense scales the hogging
+//   moments down to 80), and the same member with one station's moment
+//   one step of its float lower, its load on the bottom flange, a warping
+//   constant 1 % larger, kLT 0.9, or in the other sense;
+// - a diagram at +10 kNm at the stations beside the restraints at 16 2/3
+//   and 33 1/3 stations and +100 kNm between them, but -1000 kNm at the
+//   station before, so that it reads -327 kNm at the first restraint:
+//   either sign and the sense of sagging take the middle segment's 100 kNm
+//   as its moment, but the sense scales the restraint's moment down to 100
+//   (the share of the other sign alone differs; the first segment has 5
+//   kNm of the sense at a station of its own);
+// - a segment at 100 kNm whose middle station lies 5e-6 of it higher:
+//   either sign takes it as a uniform moment of its end's 100 kNm (a peak
+//   within 1e-5 of the end moment is not a larger one), the sense as its
+//   largest moment (the moment its diagram is read over alone differs).
+// Both senses of a segment that neither scales down (100 to -100 kNm
+// between the support and a restraint at mid-span) take one shape and give
+// the same factors.
+TEST(SegmentByItsOwnDiagram, AKeptAnswerIsTheOneWorkedOutAfresh) {
+  using Factors = std::array<Arr<double, 6>, 3>;  // C1, C2 and Mcr of each segment
+  const auto factors = [](const Model& m, MomentSense sense) {
+    const LtbValues v = lateralTorsionalCheck(m, sense, m.MyEdLT, ltbValues(m)).values;
+    return Factors{v.segmentC1, v.segmentC2, v.mcrSegment};
+  };
+  const auto afresh = [&](const Model& m, MomentSense sense) {
+    Factors f;
+    std::thread([&] { f = factors(m, sense); }).join();
+    return f;
+  };
+  const auto bits = [](const Factors& f) {
+    std::vector<std::uint64_t> b;
+    for (const auto& values : f)
+      for (const double v : values) b.push_back(std::bit_cast<std::uint64_t>(v));
+    return b;
+  };
+  const auto member = [](double hogging) {
+    auto m = test::stabilityModel();
+    test::setIPE330(*m);
+    m->L = 12;
+    m->loadMode = kLoadModeMemberLoads;
+    m->lateralRestraints = 2;
+    m->loadLevel = 1;
+    for (int j = 0; j <= 50; ++j) {
+      const double x = j / 50.0;
+      m->resultMy[j] = static_cast<float>(720 * x * (1 - x) - hogging * (1 - x));
+    }
+    return m;
+  };
+  // Each question, and the one before it whose factors it must not take
+  // (-1 for none).
+  struct Asked {
+    const char* name;
+    std::shared_ptr<Model> m;
+    MomentSense sense;
+    int differsFrom;
+  };
+  std::vector<Asked> asked;
+  asked.push_back({"the member", member(120), +1, -1});
+  asked.push_back({"a station's moment", member(120), +1, 0});
+  asked.back().m->resultMy[5] = std::nextafter(asked.back().m->resultMy[5], 0.0f);
+  asked.push_back({"the load's height", member(120), +1, 0});
+  asked.back().m->loadLevel = 3;
+  asked.push_back({"the warping constant", member(120), +1, 0});
+  asked.back().m->Iw = 1.01f * asked.back().m->Iw;
+  asked.push_back({"kLT", member(120), +1, 0});
+  asked.back().m->kLT = 0.9f;
+  asked.push_back({"the sense", member(120), -1, 0});
+  const std::shared_ptr<Model> beside = member(0);
+  for (int j = 0; j <= 50; ++j)
+    beside->resultMy[j] = j == 8    ? 5.0f
+                          : j <= 16 ? -1000.0f
+                          : j <= 33 ? 100.0f - 90.0f * std::abs(j - 25) / 8
+                                    : 0.0f;
+  asked.push_back({"either sign beside a restraint", beside, 0, -1});
+  asked.push_back({"the sense beside a restraint", beside, +1, 6});
+  const std::shared_ptr<Model> level = member(0);
+  level->lateralRestraints = 1;
+  for (int j = 0; j <= 50; ++j) level->resultMy[j] = j <= 25 ? 100.0f : 100.0f - 4.0f * (j - 25);
+  level->resultMy[12] = 100.0005f;
+  asked.push_back({"either sign of a level segment", level, 0, -1});
+  asked.push_back({"the sense of a level segment", level, +1, 8});
+  for (int round = 0; round < 2; ++round)
+    for (const Asked& a : asked) {
+      SCOPED_TRACE(testing::Message() << a.name << ", round " << round);
+      const Factors fresh = afresh(*a.m, a.sense);
+      EXPECT_EQ(bits(factors(*a.m, a.sense)), bits(fresh));
+      if (a.differsFrom >= 0) {
+        const Asked& other = asked[static_cast<std::size_t>(a.differsFrom)];
+        EXPECT_NE(bits(fresh), bits(afresh(*other.m, other.sense)));
+      }
+    }
+
+  auto turning = member(0);
+  turning->lateralRestraints = 1;
+  for (int j = 0; j <= 50; ++j) turning->resultMy[j] = static_cast<float>(100 - 8 * j);
+  const Factors sagging = factors(*turning, +1), hogging = factors(*turning, -1);
+  EXPECT_EQ(bits(sagging), bits(afresh(*turning, +1)));
+  EXPECT_EQ(bits(hogging), bits(afresh(*turning, -1)));
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(sagging[k][0]), std::bit_cast<std::uint64_t>(hogging[k][0]));
 }
 
 }  // namespace MEMBRIX_UNITY_ID
